@@ -1,0 +1,99 @@
+#include "bench/support/Figure.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <map>
+
+namespace bench {
+namespace {
+
+bool anyLimitMissed = false;
+
+std::map<std::string, void (*)()>& benchmarks() {
+    static std::map<std::string, void (*)()> all;
+    return all;
+}
+
+void state(const std::string& what, double value, const char* relation, double limit, const std::string& unit,
+           bool met) {
+    std::printf("  %-66s %9.4g %s %-6g %-18s %s\n", what.c_str(), value, relation, limit, unit.c_str(),
+                met ? "ok" : "MISSED");
+    anyLimitMissed = anyLimitMissed || !met;
+}
+
+int runHere(const std::string& name) {
+    const auto found = benchmarks().find(name);
+    if (found == benchmarks().end()) {
+        std::fprintf(stderr, "no benchmark is called %s\n", name.c_str());
+        return 2;
+    }
+    std::printf("%s\n", name.c_str());
+    found->second();
+    // The game driver reports a step that went wrong as a test failure.
+    return anyLimitMissed || testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
+}
+
+bool passesInOwnProcess(const std::string& name) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::exit(runHere(name));
+    }
+    int status = 1;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+}
+
+int runAll() {
+    std::string failed;
+    for (const auto& [name, run] : benchmarks()) {
+        if (!passesInOwnProcess(name)) {
+            failed += " " + name;
+        }
+    }
+    std::printf("%s%s\n", failed.empty() ? "Every limit is met." : "Missed:", failed.c_str());
+    return failed.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+void atMost(const std::string& what, double value, double limit, const std::string& unit) {
+    state(what, value, "<=", limit, unit, value <= limit);
+}
+
+void atLeast(const std::string& what, double value, double limit, const std::string& unit) {
+    state(what, value, ">=", limit, unit, value >= limit);
+}
+
+void note(const std::string& what, double value, const std::string& unit) {
+    std::printf("  %-66s %9.4g %9s %s\n", what.c_str(), value, "", unit.c_str());
+}
+
+double cpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double bestCpuSeconds(int rounds, const std::function<void()>& work) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int round = 0; round < rounds; ++round) {
+        const double start = cpuSeconds();
+        work();
+        best = std::min(best, cpuSeconds() - start);
+    }
+    return best;
+}
+
+bool add(const char* name, void (*run)()) {
+    return benchmarks().emplace(name, run).second;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    return argc > 1 ? bench::runHere(argv[1]) : bench::runAll();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// A benchmark is a function that measures and states its figures:
+///
+///     SORVANE_BENCH(Mixer) {
+///         bench::atLeast("mixing speed", kSeconds / bench::bestCpuSeconds(5, mix), 50, "x real time");
+///     }
+///
+/// Each runs in a process of its own. `sorvane-bench NAME` runs just one.
+#define SORVANE_BENCH(name)                                                                \
+    static void bench##name();                                                             \
+    [[maybe_unused]] static const bool registered##name = bench::add(#name, &bench##name); \
+    static void bench##name()
+
+namespace bench {
+
+/// Prints a figure beside its limit. A missed limit makes the program exit non-zero.
+void atMost(const std::string& what, double value, double limit, const std::string& unit);
+void atLeast(const std::string& what, double value, double limit, const std::string& unit);
+
+/// Prints a figure that has no limit of its own.
+void note(const std::string& what, double value, const std::string& unit);
+
+/// Processor time used so far by all threads of the process. Unlike wall time it hardly depends on other programs.
+double cpuSeconds();
+
+/// The least processor time that `work` took in `rounds` runs.
+double bestCpuSeconds(int rounds, const std::function<void()>& work);
+
+bool add(const char* name, void (*run)());
+
+}  // namespace bench
