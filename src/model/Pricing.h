@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/RecordsFwd.h"
+
+namespace model {
+
+/// Whether the month card lowers the price: it does for albums, charts, head images and equipment.
+bool isDiscountable(const Goods& goods);
+
+/// What a purchase takes from the user. Holders of the month card pay 80 % of a discountable price, rounded half up.
+int chargedPrice(const Goods& goods, const User& user);
+
+}  // namespace model
