@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+/// Every program is linked with `a_position`, `a_color` and `a_texCoord` in these slots.
+inline constexpr unsigned kPositionAttribute = 0;
+inline constexpr unsigned kColorAttribute = 1;
+inline constexpr unsigned kTexCoordAttribute = 2;
+
+/// The name of the standard program: the texture times the vertex colour.
+inline constexpr const char* kSpriteProgram = "ShaderPositionTextureColor_noMVP";
+
+/// A GLSL ES shader pair, built when it is first used. The built-in uniforms are `mat4 u_mvp` and
+/// `sampler2D u_texture`. A pair that fails to build is logged once and draws nothing.
+class Program : public RefCounted {
+public:
+    Program(std::string vertexSource, std::string fragmentSource);
+    Program(const Program&) = delete;
+    ~Program() override;
+
+    /// Makes it the current program and sets the built-in uniforms; false when it cannot be built.
+    bool use(const Affine& toClipSpace);
+
+private:
+    void build();
+
+    std::string _vertexSource;
+    std::string _fragmentSource;
+    unsigned _name = 0;
+    unsigned _context = 0;
+    int _mvpLocation = -1;
+};
+
+/// Programs by name, so that each is built once.
+class ProgramCache {
+public:
+    static ProgramCache& getInstance() { return immortal<ProgramCache>(); }
+    ProgramCache();
+
+    /// Null when there is none of that name.
+    Program* find(const std::string& name) const;
+    void add(const std::string& name, Ref<Program> program);
+    /// The program of two shader files, read through the file utilities on the first call. Never null.
+    Program* load(const std::string& vertexPath, const std::string& fragmentPath);
+    /// Keeps only the standard program.
+    void clear();
+
+private:
+    std::unordered_map<std::string, Ref<Program>> _programs;
+};
+
+}  // namespace engine

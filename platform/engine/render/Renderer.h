@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+#include "engine/render/BlendFunc.h"
+
+namespace engine {
+
+class Node;
+class Program;
+class QuadBuffers;
+class Texture;
+
+struct Vertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color color;
+};
+
+/// Bottom left, bottom right, top left, top right.
+using Quad = std::array<Vertex, 4>;
+
+/// How something is drawn. Neighbouring quads with equal materials share a draw call.
+struct Material {
+    /// Null is plain white.
+    Texture* texture = nullptr;
+    /// Null is the standard program.
+    Program* program = nullptr;
+    BlendFunc blend = kAlphaBlend;
+    float globalZOrder = 0;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// Collects what nodes draw and turns it into few GL calls. Textures and programs are borrowed until the pass ends.
+class Renderer {
+public:
+    /// Of the last pass.
+    struct Statistics {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+
+    /// A quad in world space. One that is out of view is dropped.
+    void addQuad(const Material& material, const Quad& quad);
+    /// `area` is in the node's space; `texCoords` has its origin at the picture's top left.
+    void addRect(const Material& material, const Affine& toWorld, const Rect& area, const Rect& texCoords, Color color);
+    /// Queues GL calls of the caller's own. They run with the material's program in use, its built-in uniforms set
+    /// from `toWorld`, its texture bound, its blend function and the current clip set, no buffer bound and no
+    /// attribute array enabled; they must leave buffers and arrays that way.
+    void addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls);
+
+    /// Cuts what is added until the matching `popClip` to a world rectangle, within the clips around it.
+    void pushClip(const Rect& world);
+    void popClip();
+    /// The part of the world that can be seen through the current clip.
+    const Rect& getVisibleArea() const { return _clips.back(); }
+
+    /// One pass: clears the bound frame buffer and draws the tree with the design area stretched over `targetPixels`.
+    void render(Node& root, const Affine& parentToWorld, Size targetPixels, Color clearColor);
+    const Statistics& getStatistics() const { return _statistics; }
+
+private:
+    struct Command {
+        Material material;
+        Rect clip;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+        /// Nothing drawn before it can be seen.
+        bool coversTarget = false;
+        Affine toWorld;
+        std::function<void()> drawCalls;
+    };
+
+    void flush(Size targetPixels, Color clearColor);
+    void execute(const Command& command);
+    void applyClip(const Rect& clip, Size targetPixels) const;
+
+    std::vector<Quad> _quads;
+    std::vector<Command> _commands;
+    std::vector<Rect> _clips;
+    std::unique_ptr<QuadBuffers> _buffers;
+    Affine _projection;
+    Statistics _statistics;
+};
+
+}  // namespace engine

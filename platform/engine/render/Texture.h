@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A picture for the GPU, filtered linearly and clamped to its edges. One pixel is one design point, and texture
+/// coordinate (0, 0) is the top left. It is decoded and uploaded only when a frame is drawn, so it can be made and
+/// measured without a window.
+class Texture : public RefCounted {
+public:
+    static Ref<Texture> create(Image image);
+    /// From the bytes of a picture file; null when they are not one.
+    static Ref<Texture> createFromEncoded(std::string bytes);
+    /// With undefined content, to be drawn into.
+    static Ref<Texture> createBlank(int width, int height);
+    explicit Texture(Size size) : _size(size) {}
+    Texture(const Texture&) = delete;
+    ~Texture() override;
+
+    Size getSize() const { return _size; }
+    /// Whether every pixel is known to be opaque; false before the upload.
+    bool isOpaque() const { return _opaque; }
+    /// Replaces the pixels whose top left is at (x, y).
+    void write(int x, int y, Image patch);
+
+    /// These need the GL context.
+    void upload();
+    void bind();
+    unsigned getGLName();
+
+private:
+    struct Patch {
+        int x = 0;
+        int y = 0;
+        Image image;
+    };
+
+    Size _size;
+    std::string _encoded;
+    Image _image;
+    std::vector<Patch> _patches;
+    unsigned _name = 0;
+    unsigned _context = 0;
+    bool _opaque = false;
+};
+
+}  // namespace engine
