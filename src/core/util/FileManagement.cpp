@@ -1,0 +1,26 @@
+#include "core/util/FileManagement.h"
+
+#include "base/Files.h"
+#include "core/util/codec/Hash.h"
+
+std::string FileManagement::GetFileMD5(const std::string& path) {
+    // PENDING: read through the engine's FileUtils
+    return GetStringMD5(base::readFile(path).value_or(""));
+}
+
+std::string FileManagement::GetStringMD5(std::string_view text) {
+    return MD5(text.data(), text.size()).hex();
+}
+
+bool FileManagement::WriteFile(const void* bytes, const std::string& path, std::size_t length) {
+    return makeFolderOf(path) && base::writeFileSafely(path, {static_cast<const char*>(bytes), length});
+}
+
+bool FileManagement::WriteVectorCharFile(const std::vector<char>& bytes, const std::string& path) {
+    return makeFolderOf(path) && !bytes.empty() && WriteFile(bytes.data(), path, bytes.size());
+}
+
+bool FileManagement::makeFolderOf(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos || separator == 0 || base::makeFolders(path.substr(0, separator));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FileManagement {
+public:
+    /// Sums the bytes as the game reads them, so an enciphered resource is summed in the clear. A missing file has
+    /// the sum of no bytes.
+    static std::string GetFileMD5(const std::string& path);
+    /// 32 lower-case digits.
+    static std::string GetStringMD5(std::string_view text);
+
+    /// Makes the folders on the way. After a failure or a crash the old file is still whole.
+    static bool WriteFile(const void* bytes, const std::string& path, std::size_t length);
+    /// An empty vector makes the folder, writes nothing and counts as a failure.
+    static bool WriteVectorCharFile(const std::vector<char>& bytes, const std::string& path);
+
+    /// Makes the folder that the file is to lie in, unless it exists.
+    static bool makeFolderOf(const std::string& path);
+};
