@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Finds and reads the game's files. A name that begins with "/" is a real path; any other names a shipped resource.
+class FileUtils {
+public:
+    /// Turns the bytes of a file into its content; bytes that it does not recognise come back unchanged.
+    using Decoder = std::function<std::string(std::string bytes)>;
+
+    static FileUtils& getInstance();
+
+    /// The folders of the shipped resources. The first one that holds a file wins.
+    void setResourceRoots(std::vector<std::string> folders);
+    /// Folders below the roots that are tried, in order, before the root itself.
+    void setSearchPaths(std::vector<std::string> folders);
+
+    /// Makes the folder when it is missing.
+    void setWritablePath(const std::string& folder);
+    /// Ends in "/".
+    const std::string& getWritablePath() const { return _writablePath; }
+
+    /// Every read passes through the decoder. An empty one removes it.
+    void setDecoder(Decoder decoder);
+
+    /// The real path of a file or folder; empty when there is none. A resource name never leaves the roots.
+    std::string fullPath(const std::string& name) const;
+    bool fileExists(const std::string& name) const;
+    bool folderExists(const std::string& name) const;
+
+    /// The decoded content, or nothing when the file cannot be read.
+    std::optional<std::string> read(const std::string& name) const;
+    /// The decoded content; empty when the file cannot be read.
+    std::string readText(const std::string& name) const;
+
+    /// These three take real paths. Each is true when the wanted state holds afterwards.
+    static bool createFolder(const std::string& path);
+    static bool removeFile(const std::string& path);
+    static bool removeFolder(const std::string& path);
+
+private:
+    std::vector<std::string> _resourceRoots;
+    std::vector<std::string> _searchPaths = {""};
+    std::string _writablePath;
+    Decoder _decoder;
+};
+
+}  // namespace engine
