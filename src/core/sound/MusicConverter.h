@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class RGame;
+class Sound;
+
+/// Cross-fades the background music.
+class MusicConverter {
+public:
+    /// Follows the music volume of the game's settings.
+    static std::shared_ptr<MusicConverter> create(RGame* game);
+
+    explicit MusicConverter(std::function<float()> musicVolume) : _musicVolume(std::move(musicVolume)) {}
+
+    void setVolumTransTime(float seconds) { _fadeSeconds = seconds; }
+
+    /// Fades to this music, which then loops. An empty pointer fades everything out.
+    void transToMusic(const std::shared_ptr<Sound>& sound);
+
+    void update(float seconds);
+
+private:
+    struct MusicItem {
+        std::shared_ptr<Sound> sound;
+        /// From 0, silent, to the fade time, full.
+        float levelSeconds = 0;
+    };
+
+    bool isFadingIn(const MusicItem& item) const { return _fadingIn && &item == &_items.front(); }
+
+    std::function<float()> _musicVolume;
+    float _fadeSeconds = 1;
+    bool _fadingIn = false;
+    /// The newest first.
+    std::vector<MusicItem> _items;
+};
