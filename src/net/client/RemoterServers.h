@@ -4,17 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "model/Enums.h"
+#include "model/RecordsFwd.h"
 #include "net/client/Callbacks.h"
 
 class RGame;
 class ServerTransport;
-enum RankingType : int;
-
-namespace model {
-class GameResult;
-class Piece;
-class RichAward;
-}  // namespace model
 
 /// The game's one client of the game server, the account service and the resource server.
 ///
