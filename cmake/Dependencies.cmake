@@ -4,6 +4,7 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(freetype REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(vorbis REQUIRED IMPORTED_TARGET vorbisfile)

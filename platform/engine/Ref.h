@@ -177,6 +177,12 @@ auto whileAlive(T* owner, Callback callback) {
     return detail::guarded(owner->weak_from_this(), std::move(callback));
 }
 
+/// Erases the entries of a map to `Ref`s whose object nothing else holds, and tells how many there were.
+template <class Map>
+std::size_t eraseUnshared(Map& cache) {
+    return erase_if(cache, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
 /// Holds an object until the director has finished the current frame.
 void keepUntilFrameEnd(Ref<RefCounted> object);
 /// Lets go of what `keepUntilFrameEnd` holds; the director's job.

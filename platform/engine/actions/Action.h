@@ -19,6 +19,7 @@ public:
     virtual std::optional<float> advance(Node& target, float seconds) = 0;
     /// Whether the action, when it removes its own node, is still played to its end. Sequences are.
     virtual bool outlivesRemoval() const { return false; }
+    virtual bool isEndless() const { return false; }
 
 private:
     friend class ActionRunner;

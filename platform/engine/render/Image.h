@@ -27,6 +27,7 @@ public:
     int getHeight() const { return _height; }
     bool isEmpty() const { return _pixels.empty(); }
     const Color* data() const { return _pixels.data(); }
+    Color* data() { return _pixels.data(); }
     Color at(int x, int y) const { return _pixels[indexOf(x, y)]; }
     Color& at(int x, int y) { return _pixels[indexOf(x, y)]; }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
+#include "engine/Ref.h"
 #include "engine/render/BlendFunc.h"
 
 namespace engine {
@@ -88,6 +89,8 @@ private:
     std::vector<Command> _commands;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;
+    Ref<Texture> _white;
+    Program* _standardProgram = nullptr;
     Affine _projection;
     Statistics _statistics;
 };

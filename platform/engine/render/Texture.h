@@ -37,6 +37,8 @@ private:
         Image image;
     };
 
+    void allocate();
+
     Size _size;
     std::string _encoded;
     Image _image;

@@ -13,6 +13,8 @@ public:
 
     /// Null, and reported as missing, when the file is not there or is no picture.
     Ref<Texture> load(const std::string& path);
+    /// The picture that another file names, relative to that file's folder, which the name may not leave.
+    Ref<Texture> loadBeside(const std::string& namingFile, const std::string& name);
     /// Drops the textures that only the cache holds.
     void removeUnused();
     void clear();

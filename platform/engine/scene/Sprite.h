@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/render/BlendFunc.h"
+#include "engine/render/Program.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class Program;
 
 /// A picture. Setting one gives the sprite that picture's size; setting the content size afterwards stretches it.
 /// A missing picture is reported and drawn as nothing, so no `create` yields null.
@@ -48,7 +47,7 @@ protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
     Ref<Node> cloneSelf() const override;
 
-    /// Stretches the part `source` of the untrimmed picture over `target` in this node's space; y is up in both.
+    /// Stretches the part `source` of the picture over `target` in this node's space; y is up in both.
     void drawPatch(Renderer& renderer, const Affine& toWorld, const Rect& source, const Rect& target) const;
 
 private:

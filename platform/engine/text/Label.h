@@ -67,6 +67,7 @@ private:
     template <class T>
     void change(T& property, T value);
     const TextLayout& layout() const;
+    void drawLines(Renderer& renderer, const Affine& toWorld, bool asOutline) const;
 
     std::string _text;
     std::string _fontPath;
@@ -83,7 +84,7 @@ private:
     bool _bold = false;
     bool _italic = false;
     bool _breaksAnywhere = false;
-    /// Both are made on demand and dropped by any change.
+    /// Both are made on demand, and again after a change.
     mutable Ref<Font> _font;
     mutable std::shared_ptr<const TextLayout> _layout;
 };

@@ -1,0 +1,180 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Director.h"
+#include "engine/render/Program.h"
+#include "engine/render/QuadBuffers.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+GLenum toGL(BlendFactor factor) {
+    constexpr std::array<GLenum, 4> kFactors{GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+    return kFactors[static_cast<std::size_t>(factor)];
+}
+
+void applyBlend(BlendFunc blend) {
+    if (blend == kNoBlend) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    // Alpha always accumulates as coverage, which keeps the window opaque and render textures usable as pictures.
+    glBlendFuncSeparate(toGL(blend.source), toGL(blend.destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+bool isOutside(const Quad& quad, const Rect& area) {
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    return right <= area.minX() || left >= area.maxX() || top <= area.minY() || bottom >= area.maxY();
+}
+
+/// Whether blending would change nothing, so that it can be saved.
+bool isSolid(const Material& material, Color color) {
+    return color.a == kOpaque && material.blend == kAlphaBlend && !material.program &&
+           (!material.texture || material.texture->isOpaque());
+}
+
+}  // namespace
+
+Renderer::Renderer() : _clips{Rect({}, kDefaultDesignSize)}, _white(Texture::create(Image(1, 1, kWhite))) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::addQuad(const Material& material, const Quad& quad) {
+    if (isOutside(quad, getVisibleArea())) {
+        return;
+    }
+    const bool joinsLast = !_commands.empty() && !_commands.back().drawCalls && _commands.back().material == material &&
+                           _commands.back().clip == getVisibleArea() &&
+                           _commands.back().quadCount < QuadBuffers::kMaxQuadsPerCall;
+    if (!joinsLast) {
+        _commands.push_back({.material = material, .clip = getVisibleArea(), .firstQuad = _quads.size()});
+    }
+    ++_commands.back().quadCount;
+    _quads.push_back(quad);
+}
+
+void Renderer::addRect(const Material& material, const Affine& toWorld, const Rect& area, const Rect& texCoords,
+                       Color color) {
+    if (area.size.isEmpty() || (color.a == 0 && material.blend != kNoBlend)) {
+        return;
+    }
+    if (material.blend == kPremultipliedBlend) {
+        color = color * Color(color.a, color.a, color.a);
+    }
+    const Vec2 corner = toWorld.apply(area.origin);
+    const Vec2 across = Vec2(toWorld.a, toWorld.b) * area.size.width;
+    const Vec2 up = Vec2(toWorld.c, toWorld.d) * area.size.height;
+    const Quad quad{{{corner, {texCoords.minX(), texCoords.maxY()}, color},
+                     {corner + across, {texCoords.maxX(), texCoords.maxY()}, color},
+                     {corner + up, {texCoords.minX(), texCoords.minY()}, color},
+                     {corner + across + up, {texCoords.maxX(), texCoords.minY()}, color}}};
+    if (!isSolid(material, color)) {
+        addQuad(material, quad);
+        return;
+    }
+
+    Material unblended = material;
+    unblended.blend = kNoBlend;
+    addQuad(unblended, quad);
+    const Rect& target = _clips.front();
+    if (toWorld.b == 0 && toWorld.c == 0 && toWorld.bounds(area).intersection(getVisibleArea()) == target) {
+        _commands.back().coversTarget = true;
+    }
+}
+
+void Renderer::addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls) {
+    _commands.push_back(
+        {.material = material, .clip = getVisibleArea(), .toWorld = toWorld, .drawCalls = std::move(drawCalls)});
+}
+
+void Renderer::pushClip(const Rect& world) {
+    _clips.push_back(getVisibleArea().intersection(world));
+}
+
+void Renderer::popClip() {
+    _clips.pop_back();
+}
+
+void Renderer::render(Node& root, const Affine& parentToWorld, Size targetPixels, Color clearColor) {
+    const Size design = Director::getInstance().getDesignSize();
+    _clips.assign(1, {{}, design});
+    _projection = Affine::translation({-1, -1}) * Affine::scaling(2 / design.width, 2 / design.height);
+    _statistics = {};
+    root.visit(*this, parentToWorld);
+    flush(targetPixels, clearColor);
+    _commands.clear();
+    _quads.clear();
+}
+
+void Renderer::flush(Size targetPixels, Color clearColor) {
+    const auto isBehind = [](const Command& first, const Command& second) {
+        return first.material.globalZOrder < second.material.globalZOrder;
+    };
+    if (!std::is_sorted(_commands.begin(), _commands.end(), isBehind)) {
+        std::stable_sort(_commands.begin(), _commands.end(), isBehind);
+    }
+    glViewport(0, 0, static_cast<GLsizei>(targetPixels.width), static_cast<GLsizei>(targetPixels.height));
+    glDisable(GL_SCISSOR_TEST);
+    const auto cover =
+        std::find_if(_commands.rbegin(), _commands.rend(), [](const Command& each) { return each.coversTarget; });
+    if (cover != _commands.rend()) {
+        _commands.erase(_commands.begin(), std::prev(cover.base()));
+    } else {
+        const auto share = [](int channel) { return static_cast<float>(channel) / kOpaque; };
+        glClearColor(share(clearColor.r), share(clearColor.g), share(clearColor.b), share(clearColor.a));
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    if (!_buffers) {
+        _buffers = std::make_unique<QuadBuffers>();
+    }
+    _buffers->upload(_quads);
+    _standardProgram = ProgramCache::getInstance().find(kSpriteProgram);
+    for (const Command& command : _commands) {
+        applyClip(command.clip, targetPixels);
+        execute(command);
+    }
+    _buffers->release();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::execute(const Command& command) {
+    const Material& material = command.material;
+    if (!(material.program ? material.program : _standardProgram)->use(_projection * command.toWorld)) {
+        return;
+    }
+    (material.texture ? material.texture : _white.get())->bind();
+    applyBlend(material.blend);
+    if (command.drawCalls) {
+        _buffers->release();
+        command.drawCalls();
+    } else {
+        _buffers->draw(command.firstQuad, command.quadCount);
+    }
+    ++_statistics.drawCalls;
+    _statistics.quads += static_cast<int>(command.quadCount);
+}
+
+void Renderer::applyClip(const Rect& clip, Size targetPixels) const {
+    const Rect& whole = _clips.front();
+    if (clip == whole) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect pixels =
+        Affine::scaling(targetPixels.width / whole.size.width, targetPixels.height / whole.size.height).bounds(clip);
+    const auto nearest = [](float value) { return static_cast<GLint>(std::lround(value)); };
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(nearest(pixels.minX()), nearest(pixels.minY()), nearest(pixels.maxX()) - nearest(pixels.minX()),
+              nearest(pixels.maxY()) - nearest(pixels.minY()));
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/render/TextureCache.h"
+
+#include "base/Files.h"
+#include "base/MissingResources.h"
+#include "engine/files/FileUtils.h"
+
+namespace engine {
+
+Ref<Texture> TextureCache::load(const std::string& path) {
+    if (const auto found = _textures.find(path); found != _textures.end()) {
+        return found->second;
+    }
+    Ref<Texture> texture = Texture::createFromEncoded(FileUtils::getInstance().readText(path));
+    if (!texture) {
+        base::reportMissing("picture", path);
+        return nullptr;
+    }
+    _textures.emplace(path, texture);
+    _hasNew = true;
+    return texture;
+}
+
+Ref<Texture> TextureCache::loadBeside(const std::string& namingFile, const std::string& name) {
+    const auto path = base::joinInside(namingFile.substr(0, namingFile.rfind('/') + 1), name);
+    if (!path) {
+        base::reportMissing("picture", name);
+        return nullptr;
+    }
+    return load(*path);
+}
+
+void TextureCache::removeUnused() {
+    eraseUnshared(_textures);
+}
+
+void TextureCache::clear() {
+    _textures.clear();
+}
+
+void TextureCache::uploadNew() {
+    if (std::exchange(_hasNew, false)) {
+        for (const auto& [path, texture] : _textures) {
+            texture->upload();
+        }
+    }
+}
+
+}  // namespace engine

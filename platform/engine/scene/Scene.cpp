@@ -1,0 +1,15 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/Director.h"
+
+namespace engine {
+
+Ref<Scene> Scene::create() {
+    return makeRef<Scene>();
+}
+
+Scene::Scene() {
+    Node::setContentSize(Director::getInstance().getDesignSize());
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/text/Font.h"
+
+namespace engine {
+
+/// The textures that the glyphs of all TrueType fonts share, so that text of any size and style batches.
+class GlyphPages {
+public:
+    /// Packs a picture and yields its texture and coordinates; no texture when it is larger than a page.
+    Glyph add(Image picture);
+
+private:
+    /// A row of glyphs of about one height on the newest page.
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int usedWidth = 0;
+    };
+
+    Shelf& shelfFor(int width, int height);
+
+    std::vector<Ref<Texture>> _pages;
+    std::vector<Shelf> _shelves;
+};
+
+}  // namespace engine
