@@ -2,10 +2,10 @@
 
 #include "base/Files.h"
 #include "core/util/codec/Hash.h"
+#include "engine/files/FileUtils.h"
 
 std::string FileManagement::GetFileMD5(const std::string& path) {
-    // PENDING: read through the engine's FileUtils
-    return GetStringMD5(base::readFile(path).value_or(""));
+    return GetStringMD5(engine::FileUtils::getInstance().readText(path));
 }
 
 std::string FileManagement::GetStringMD5(std::string_view text) {
