@@ -11,6 +11,7 @@ LAYER_KEYS = (
     *SHAPE_OPTIONS,
     *EFFECTS,
     *("layers", "pos", "rotation", "scale", "opacity", "blend", "fill", "stroke", "line", "dash", "clip"),
+    "size",  # Has no effect on a layer: it lets a whole picture be used as a layer of another.
 )
 GRADIENTS = {
     "down": ("linearGradient", 'x2="0" y2="1"'),
