@@ -1,0 +1,1 @@
+"""Scores: their notation, their sound and the charts that are made from them."""
