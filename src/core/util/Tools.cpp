@@ -2,9 +2,34 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Utf8.h"
+#include "engine/Director.h"
+#include "engine/files/FileUtils.h"
+#include "engine/files/KeyValueStore.h"
+#include "engine/render/Image.h"
 
-// PENDING: screenShoot and getScreenPixelArr need the engine's pixel reads
+std::string Tools::screenShoot() {
+    engine::KeyValueStore store;
+    const int number = store.getInteger(kScreenshotCounterKey);
+    std::string path =
+        engine::FileUtils::getInstance().getWritablePath() + "SorvaneScreenShot_" + std::to_string(number) + ".png";
+    const engine::Image frame = engine::Director::getInstance().captureFrame();
+    if (frame.isEmpty() || !frame.savePng(path)) {
+        base::log("cannot save the screenshot %s", path.c_str());
+        return {};
+    }
+    store.setInteger(kScreenshotCounterKey, number + 1);
+    return path;
+}
+
+std::vector<std::uint8_t> Tools::getScreenPixelArr(int& size) {
+    static_assert(sizeof(engine::Color) == 4);
+    const engine::Image frame = engine::Director::getInstance().captureFrame();
+    size = frame.getWidth() * frame.getHeight() * static_cast<int>(sizeof(engine::Color));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(frame.data());
+    return {bytes, bytes + size};
+}
 
 std::string Tools::subStringEndWithEllipsis(std::string_view text, int count) {
     constexpr std::size_t kBytesPerCharacter = 3;

@@ -8,7 +8,11 @@
 /// Screenshots and small helpers for display.
 class Tools {
 public:
-    /// Saves the current frame as the next numbered PNG in the engine's writable folder and returns its path.
+    /// The stored key that holds the number of the next screenshot.
+    static constexpr const char* kScreenshotCounterKey = "SCREENSHOT";
+
+    /// Saves the current frame as the next numbered PNG in the engine's writable folder and returns its path, which is
+    /// empty when the picture could not be saved.
     static std::string screenShoot();
     /// The window's pixels as RGBA, top row first; `size` receives their length in bytes.
     static std::vector<std::uint8_t> getScreenPixelArr(int& size);
