@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// Summed frame times fall a hair short of whole frames, which would end a play one step late.
-constexpr float kToleranceFrames = 0.001F;
+constexpr float kToleranceFrames = 0.001f;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ bool Playhead::advance(float frames) {
         return false;
     }
     const float length = _end - _first;
-    _frame = _isLooped && length > 0 ? _first + std::fmod(std::max(0.F, _frame - _end), length) : _end;
+    _frame = _isLooped && length > 0 ? _first + std::fmod(std::max(0.0f, _frame - _end), length) : _end;
     _isFinished = !_isLooped;
     return true;
 }

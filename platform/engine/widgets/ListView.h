@@ -24,7 +24,7 @@ public:
     /// Also goes back to the start.
     void removeAllItems();
 
-    /// The item touched last, unless set since; -1 at first.
+    /// The item that the list's owner has chosen; -1 at first and after `removeAllItems`.
     int getCurrentIndex() const { return _currentIndex; }
     void setCurrentIndex(int index) { _currentIndex = index; }
     /// Brings the item as near to the middle as the list's ends allow.
@@ -39,7 +39,6 @@ public:
 protected:
     Ref<Node> cloneSelf() const override;
     void attachChild(Ref<Node> child) override;
-    bool interceptTouch(TouchEvent event, const Touch& touch) override;
     void glide(float seconds) override;
 
 private:
