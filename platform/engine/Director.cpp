@@ -118,6 +118,10 @@ void Director::draw() {
         return;
     }
     TextureCache::getInstance().uploadNew();
+    _renderer->resetStatistics();
+    if (_runningScene) {
+        _runningScene->beforeDraw();
+    }
     gl::bindWindow();
     const Ref<Node> root = _runningScene ? Ref<Node>(_runningScene) : Node::create();
     _renderer->render(*root, {}, getFrameSize(), kBlack);

@@ -107,7 +107,6 @@ void Renderer::render(Node& root, const Affine& parentToWorld, Size targetPixels
     const Size design = Director::getInstance().getDesignSize();
     _clips.assign(1, {{}, design});
     _projection = Affine::translation({-1, -1}) * Affine::scaling(2 / design.width, 2 / design.height);
-    _statistics = {};
     root.visit(*this, parentToWorld);
     flush(targetPixels, clearColor);
     _commands.clear();

@@ -41,7 +41,7 @@ struct Material {
 /// Collects what nodes draw and turns it into few GL calls. Textures and programs are borrowed until the pass ends.
 class Renderer {
 public:
-    /// Of the last pass.
+    /// Of all passes since the director began to draw the last frame.
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
@@ -68,6 +68,7 @@ public:
     /// One pass: clears the bound frame buffer and draws the tree with the design area stretched over `targetPixels`.
     void render(Node& root, const Affine& parentToWorld, Size targetPixels, Color clearColor);
     const Statistics& getStatistics() const { return _statistics; }
+    void resetStatistics() { _statistics = {}; }
 
 private:
     struct Command {

@@ -9,6 +9,9 @@ class Scene : public Node {
 public:
     static Ref<Scene> create();
     Scene();
+
+    /// Precedes each frame that is really drawn: the place to capture nodes into render textures.
+    virtual void beforeDraw() {}
 };
 
 }  // namespace engine
