@@ -23,6 +23,8 @@ public:
     bool isPlaying() const { return _isPlaying; }
     /// Stays on the present pose, and reports nothing more.
     void stop();
+    /// Shows a frame, without moving the playhead.
+    void pose(float frame) const;
 
 protected:
     /// Builds the file's parts in a scene of that size, whose top left is this node's origin.
@@ -30,7 +32,6 @@ protected:
     int frameCount() const { return _frameCount; }
 
     void play(int first, int end, bool isLooped);
-    void pose(float frame) const;
     engine::Playhead& playhead() { return _playhead; }
     const engine::Playhead& playhead() const { return _playhead; }
     /// Changes with every start and stop, which tells that a callback has ended the play it was called for.
