@@ -1,0 +1,45 @@
+#pragma once
+
+#include <mutex>
+
+#include "base/DeploymentSettings.h"
+#include "server/AccountService.h"
+#include "server/GameService.h"
+#include "server/Server.h"
+#include "server/storage/Database.h"
+
+namespace server {
+
+/// The services with their data, apart from HTTP. Safe to call from any thread: calls run one at a time, each as one
+/// transaction that is on the disk before the call returns. A request that is refused changes nothing.
+class Backend {
+public:
+    explicit Backend(const Options& options);
+
+    /// Nothing when there is no such request.
+    std::optional<Reply> answerGame(const GameRequest& request);
+    Reply registerAccount(const std::string& body);
+    Reply issueToken(const AppCredentials& app, const std::string& body);
+
+    void withPlayers(const std::function<void(PlayerStore&)>& work);
+
+private:
+    Backend(const Options& options, const base::DeploymentSettings& settings);
+
+    void addSamplePlayers(PasswordCost passwordCost);
+    void transact(const std::function<void()>& work);
+    /// Runs a request and turns whatever it throws into a status.
+    template <typename Request>
+    auto answer(const Request& request) -> decltype(request());
+
+    std::function<std::int64_t()> _clockMs;
+    Catalogues _catalogues;
+    std::mutex _mutex;
+    Database _database;
+    PlayerStore _players;
+    AccountStore _accounts;
+    GameService _game;
+    AccountService _accountService;
+};
+
+}  // namespace server

@@ -1,0 +1,82 @@
+#include "server/GameService.h"
+
+#include <charconv>
+
+#include "core/util/codec/Xxtea.h"
+#include "server/rules/Calendar.h"
+
+namespace server {
+namespace {
+
+/// The numbers of the path when it fits the pattern.
+std::optional<std::vector<int>> matchPath(std::string_view pattern, std::string_view path) {
+    std::vector<int> numbers;
+    for (const char expected : pattern) {
+        if (expected == '#') {
+            const auto [end, error] = std::from_chars(path.data(), path.data() + path.size(), numbers.emplace_back());
+            if (error != std::errc()) {
+                return std::nullopt;
+            }
+            path.remove_prefix(static_cast<std::size_t>(end - path.data()));
+        } else if (path.starts_with(expected)) {
+            path.remove_prefix(1);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return path.empty() ? std::optional(numbers) : std::nullopt;
+}
+
+}  // namespace
+
+GameService::GameService(const Catalogues& catalogues, PlayerStore& players, AccountStore& accounts,
+                         std::string bodyKey)
+    : _catalogues(catalogues), _players(players), _accounts(accounts), _bodyKey(std::move(bodyKey)) {
+    for (const auto& group :
+         {loginRoutes(), playRoutes(), progressRoutes(), shopRoutes(), itemRoutes(), socialRoutes()}) {
+        _routes.insert(_routes.end(), group.begin(), group.end());
+    }
+}
+
+std::optional<Reply> GameService::answer(const GameRequest& request, std::int64_t nowMs) {
+    auto reply = answerPlainly(request, nowMs);
+    if (reply && !reply->body.empty()) {
+        reply->body = xxtea::encrypt(reply->body, _bodyKey);
+    }
+    return reply;
+}
+
+std::optional<Reply> GameService::answerPlainly(const GameRequest& request, std::int64_t nowMs) {
+    for (const PublishedCatalogue& catalogue : _catalogues.published) {
+        if (catalogue.method == request.method && catalogue.path == request.path) {
+            return Reply{catalogue.text};
+        }
+    }
+    for (const Route& route : _routes) {
+        const auto numbers = matchPath(route.pattern, request.path);
+        if (numbers && route.method == request.method) {
+            return run(route, request, Call{_catalogues, _players, _accounts, nowMs, request.path, *numbers});
+        }
+    }
+    return std::nullopt;
+}
+
+Reply GameService::run(const Route& route, const GameRequest& request, Call call) {
+    if (!request.body.empty()) {
+        auto plain = xxtea::decrypt(request.body, _bodyKey);
+        require(plain.has_value(), Status::UnreadableRequest);
+        call.body = std::move(*plain);
+    }
+    if (!route.needsToken) {
+        return route.handler(call);
+    }
+    const auto userId = _players.findByCredential(Credential::Token, request.token);
+    require(userId.has_value(), Status::NotLoggedIn);
+    call.player = _players.load(*userId);
+    recoverStamina(call.player, call.nowMs);
+    Reply reply = route.handler(call);
+    _players.save(call.player);
+    return reply;
+}
+
+}  // namespace server

@@ -1,0 +1,55 @@
+#include "server/Secrets.h"
+
+#include <sodium.h>
+
+#include <array>
+#include <stdexcept>
+
+#include "core/util/codec/Hex.h"
+
+namespace server {
+
+void startCryptography() {
+    if (sodium_init() < 0) {
+        throw std::runtime_error("libsodium does not start");
+    }
+}
+
+std::string hashPassword(std::string_view password, PasswordCost cost) {
+    const bool isLeast = cost == PasswordCost::Least;
+    std::array<char, crypto_pwhash_STRBYTES> hash{};
+    if (crypto_pwhash_str(hash.data(), password.data(), password.size(),
+                          isLeast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          isLeast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+        throw std::runtime_error("not enough memory to hash a password");
+    }
+    return hash.data();
+}
+
+bool passwordMatches(const std::string& hash, std::string_view password) {
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+}
+
+std::string makeToken() {
+    std::array<unsigned char, 24> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    return toHex(bytes.data(), bytes.size());
+}
+
+std::string digestOf(std::string_view text) {
+    std::array<unsigned char, crypto_generichash_BYTES> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
+                       nullptr, 0);
+    return toHex(digest.data(), digest.size());
+}
+
+bool secretsMatch(std::string_view first, std::string_view second) {
+    const std::string digest = digestOf(first);
+    return sodium_memcmp(digest.data(), digestOf(second).data(), digest.size()) == 0;
+}
+
+int randomBelow(int limit) {
+    return static_cast<int>(randombytes_uniform(static_cast<std::uint32_t>(limit)));
+}
+
+}  // namespace server

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// `Least` is for servers whose data is thrown away, where a start should take no time.
+enum class PasswordCost { Interactive, Least };
+
+/// Must have run before anything else here.
+void startCryptography();
+
+std::string hashPassword(std::string_view password, PasswordCost cost);
+bool passwordMatches(const std::string& hash, std::string_view password);
+
+std::string makeToken();
+
+/// What is stored in place of a token or a device code, so that the database holds nothing to log in with.
+std::string digestOf(std::string_view text);
+
+/// Takes the same time wherever the two differ.
+bool secretsMatch(std::string_view first, std::string_view second);
+
+/// Uniform and unpredictable.
+int randomBelow(int limit);
+
+}  // namespace server

@@ -1,0 +1,160 @@
+#include "server/Server.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "base/Files.h"
+#include "server/Backend.h"
+
+namespace server {
+namespace {
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kGameStatusHeader = "RGAME-STATUS";
+constexpr const char* kAccountStatusHeader = "TOLMEK_STATUS";
+/// The library compresses none of this type, so a reply's length is that of its bytes.
+constexpr const char* kBytesType = "application/octet-stream";
+constexpr int kNotFound = 404;
+constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
+/// The library matches paths with expressions that recurse once a character.
+constexpr std::size_t kMaxPathBytes = 300;
+
+void send(httplib::Response& response, const char* statusHeader, const Reply& reply) {
+    response.set_header(statusHeader, std::to_string(static_cast<int>(reply.status)));
+    response.set_content(reply.body, kBytesType);
+}
+
+void routeGame(httplib::Server& http, Backend& backend) {
+    const auto answer = [&backend](const httplib::Request& request, httplib::Response& response) {
+        if (const auto reply = backend.answerGame(
+                {request.method, request.matches[1], request.get_header_value("token"), request.body})) {
+            send(response, kGameStatusHeader, *reply);
+        } else {
+            response.status = kNotFound;
+        }
+    };
+    const std::string pattern = std::string(kGameBase) + "(/.*)";
+    http.Get(pattern, answer).Post(pattern, answer).Put(pattern, answer);
+}
+
+void routeAccounts(httplib::Server& http, Backend& backend) {
+    const std::string base = kAccountBase;
+    http.Post(base + "/register", [&backend](const httplib::Request& request, httplib::Response& response) {
+        send(response, kAccountStatusHeader, backend.registerAccount(request.body));
+    });
+    http.Post(base + "/oauth/token", [&backend](const httplib::Request& request, httplib::Response& response) {
+        const AppCredentials app{request.get_param_value("app_key"), request.get_param_value("app_secret")};
+        send(response, kAccountStatusHeader, backend.issueToken(app, request.body));
+    });
+}
+
+/// Files have bare names, so the catalogues' folder is out of reach. There is one version, whatever the path calls it.
+void routeFiles(httplib::Server& http, const std::string& folder) {
+    http.Get(std::string(kFileBase) + "/[^/]+/([^/]+)",
+             [folder](const httplib::Request& request, httplib::Response& response) {
+                 const auto path = base::joinInside(folder, request.matches[1].str());
+                 if (const auto bytes = path ? base::readFile(*path) : std::nullopt) {
+                     response.set_content(*bytes, kBytesType);
+                 } else {
+                     response.status = kNotFound;
+                 }
+             });
+}
+
+void configure(httplib::Server& http) {
+    http.set_tcp_nodelay(true).set_payload_max_length(kMaxBodyBytes);
+    // An idle connection would hold up the shutdown until it timed out.
+    http.set_keep_alive_max_count(1);
+    // The library's default would let a second server share the port.
+    http.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.size() <= kMaxPathBytes) {
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        response.status = kNotFound;
+        return httplib::Server::HandlerResponse::Handled;
+    });
+}
+
+int bindPort(httplib::Server& http, int wanted) {
+    const int port = wanted == 0 ? http.bind_to_any_port(kHost) : wanted;
+    if (port <= 0 || (wanted != 0 && !http.bind_to_port(kHost, port))) {
+        throw std::runtime_error("cannot listen on port " + std::to_string(wanted));
+    }
+    return port;
+}
+
+}  // namespace
+
+struct Server::Parts {
+    explicit Parts(const Options& options) : backend(options) {}
+
+    Backend backend;
+    httplib::Server http;
+    int port = 0;
+    std::atomic<bool> hasEnded = false;
+    std::thread listener;
+};
+
+Server::Server(Options options) : _parts(std::make_unique<Parts>(options)) {
+    httplib::Server& http = _parts->http;
+    configure(http);
+    routeGame(http, _parts->backend);
+    routeAccounts(http, _parts->backend);
+    routeFiles(http, options.contentFolder);
+    _parts->port = bindPort(http, options.port);
+    _parts->listener = std::thread([parts = _parts.get()] {
+        parts->http.listen_after_bind();
+        parts->hasEnded = true;
+    });
+    // A stop that came before this point would be ignored.
+    while (!http.is_running() && !_parts->hasEnded) {
+        std::this_thread::yield();
+    }
+}
+
+Server::~Server() {
+    _parts->http.stop();
+    _parts->listener.join();
+}
+
+int Server::port() const {
+    return _parts->port;
+}
+
+std::string Server::address() const {
+    return std::string("http://") + kHost + ":" + std::to_string(port());
+}
+
+std::optional<int> Server::findUserId(const std::string& nickname) const {
+    std::optional<int> id;
+    _parts->backend.withPlayers([&](const PlayerStore& players) {
+        for (const model::User& candidate : players.allUsers()) {
+            if (candidate.getNickname() == nickname) {
+                id = candidate.getId();
+            }
+        }
+    });
+    return id;
+}
+
+model::User Server::user(int userId) const {
+    model::User stored;
+    _parts->backend.withPlayers([&](const PlayerStore& players) { stored = players.load(userId).user; });
+    return stored;
+}
+
+void Server::changeUser(int userId, const std::function<void(model::User&)>& change) {
+    _parts->backend.withPlayers([&](PlayerStore& players) {
+        Player player = players.load(userId);
+        change(player.user);
+        players.save(player);
+    });
+}
+
+}  // namespace server

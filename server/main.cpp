@@ -1,0 +1,47 @@
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+
+#include "base/Files.h"
+#include "server/Server.h"
+
+namespace {
+
+/// Blocks the signals that end the server. The threads started later inherit this, so only `sigwait` sees them.
+sigset_t blockEndSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::Options options;
+    CLI::App app("Sorvane's game server, account service and resource server, on loopback");
+    app.add_option("--content", options.contentFolder, "The packed files to serve")->required();
+    app.add_option("--data", options.dataFolder, "Where the players are kept")->required();
+    app.add_option("--port", options.port, "0, the default, picks a free port")->check(CLI::Range(0, 65535));
+    app.add_option("--settings", options.settingsFile, "The deployment settings; by default those of the packed app");
+    CLI11_PARSE(app, argc, argv);
+    if (options.settingsFile.empty()) {
+        options.settingsFile = base::withTrailingSlash(options.contentFolder) + "../app/Config/deployment.conf";
+    }
+
+    const sigset_t endSignals = blockEndSignals();
+    try {
+        const server::Server server(options);
+        std::printf("listening on %s\n", server.address().c_str());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&endSignals, &received);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "sorvane-server cannot start: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}

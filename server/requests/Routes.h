@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/json/RecordUtil.h"
+#include "server/Player.h"
+#include "server/Status.h"
+#include "server/catalogue/Catalogues.h"
+#include "server/storage/AccountStore.h"
+#include "server/storage/PlayerStore.h"
+
+namespace server {
+
+/// One request to the game server, inside its transaction.
+struct Call {
+    const Catalogues& catalogues;
+    PlayerStore& players;
+    AccountStore& accounts;
+    std::int64_t nowMs = 0;
+    std::string path;
+    /// The numbers that stand for the "#" of the route's pattern.
+    std::vector<int> numbers;
+    /// Deciphered.
+    std::string body;
+    /// The holder of the token, on routes that need one. He is saved after the handler has returned.
+    Player player;
+};
+
+struct Route {
+    std::string_view method;
+    /// A path below the game base, in which "#" stands for a whole number.
+    std::string_view pattern;
+    Reply (*handler)(Call&);
+    bool needsToken = true;
+};
+
+std::vector<Route> loginRoutes();
+std::vector<Route> playRoutes();
+std::vector<Route> progressRoutes();
+std::vector<Route> shopRoutes();
+std::vector<Route> itemRoutes();
+std::vector<Route> socialRoutes();
+
+template <typename Value>
+Reply replyWith(const Value& value) {
+    return {RecordUtil::toJSON(value)};
+}
+
+}  // namespace server

@@ -1,0 +1,91 @@
+#include "server/rules/ChartRecords.h"
+
+#include "model/Enums.h"
+#include "server/Lists.h"
+#include "server/Player.h"
+#include "server/catalogue/Catalogues.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kChartsGivenWithSong = 3;
+/// A clear with the prop that keeps the player alive has a lower honour, and sets no best score.
+constexpr int kLeastScoringHonour = 3;
+
+template <typename Records>
+auto* findRecord(Records& records, int chartId) {
+    return findBy(records, &model::SchemeScore::getSchemeId, chartId);
+}
+
+/// What he achieved on trial comes along.
+void own(Player& player, int chartId, bool unlock) {
+    auto& records = player.user.getUserSchemeRelationsMutable();
+    if (!ownsChart(player.user, chartId)) {
+        const auto* trial = findRecord(player.trialScores, chartId);
+        records.push_back(trial != nullptr ? *trial : model::SchemeScore().setSchemeId(chartId).setUnlockFlag(false));
+        std::erase(player.trialScores, records.back());
+    }
+    if (unlock) {
+        findRecord(records, chartId)->setUnlockFlag(true);
+    }
+}
+
+/// The same song's chart that is `step` difficulties harder, or null.
+const model::Scheme* neighbourOf(const model::Scheme& chart, int step, const Catalogues& catalogues) {
+    return findBy(catalogues.songs.at(chart.getMusicId()).getSchemes(), &model::Scheme::getDifficulty,
+                  chart.getDifficulty() + step);
+}
+
+void unlockNext(Player& player, const model::Scheme& chart, const Catalogues& catalogues) {
+    const bool endsTrial = chart.getDifficulty() == SchemeDifficulty_Normal && !ownsChart(player.user, chart.getId());
+    const model::Scheme* next = neighbourOf(chart, 1, catalogues);
+    if (next == nullptr || endsTrial) {
+        return;
+    }
+    if (model::SchemeScore* record = findChartRecord(player, next->getId())) {
+        record->setUnlockFlag(true);
+    }
+}
+
+}  // namespace
+
+bool ownsChart(const model::User& user, int chartId) {
+    return findRecord(user.getUserSchemeRelations(), chartId) != nullptr;
+}
+
+model::SchemeScore* findChartRecord(Player& player, int chartId) {
+    model::SchemeScore* owned = findRecord(player.user.getUserSchemeRelationsMutable(), chartId);
+    return owned != nullptr ? owned : findRecord(player.trialScores, chartId);
+}
+
+void giveSong(Player& player, const model::Music& song) {
+    const auto& charts = song.getSchemes();
+    for (std::size_t slot = 0; slot < std::min(charts.size(), kChartsGivenWithSong); ++slot) {
+        own(player, charts[slot].getId(), slot == 0);
+    }
+}
+
+void giveChart(Player& player, int chartId, const Catalogues& catalogues) {
+    const model::Scheme* previous = neighbourOf(catalogues.charts.at(chartId), -1, catalogues);
+    const model::SchemeScore* record = previous != nullptr ? findChartRecord(player, previous->getId()) : nullptr;
+    own(player, chartId, previous == nullptr || (record != nullptr && record->getHonour() >= kClearHonour));
+}
+
+void bookResult(Player& player, const model::GameResult& result, const Catalogues& catalogues) {
+    model::SchemeScore* best = findChartRecord(player, result.getSchemeId());
+    // The client compares before it cuts off the score's fraction, so an equal whole score may be a record.
+    if (best == nullptr || !result.getBreakRecord() || result.getMultipleScore() < best->getMultipleScore()) {
+        return;
+    }
+    best->setHonour(result.getHonour());
+    if (result.getHonour() >= kClearHonour) {
+        unlockNext(player, catalogues.charts.at(result.getSchemeId()), catalogues);
+    }
+    if (result.getHonour() >= kLeastScoringHonour) {
+        player.user.getPowerMutable() += result.getProfessionScore() - best->getProfessionScore();
+        best->setMultipleScore(result.getMultipleScore());
+        best->setProfessionScore(std::max(best->getProfessionScore(), result.getProfessionScore()));
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,81 @@
+#include "server/storage/Database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+/// How long to wait for another server that works on the same file.
+constexpr int kBusyTimeoutMs = 2000;
+
+}  // namespace
+
+Statement::Statement(sqlite3* connection, const std::string& sql)
+    : _connection(connection), _statement(nullptr, sqlite3_finalize) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr));
+    _statement.reset(statement);
+}
+
+Statement& Statement::bind(std::int64_t value) {
+    check(sqlite3_bind_int64(_statement.get(), ++_boundCount, value));
+    return *this;
+}
+
+Statement& Statement::bind(const std::string& value) {
+    check(sqlite3_bind_text64(_statement.get(), ++_boundCount, value.data(), value.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
+    return *this;
+}
+
+bool Statement::step() {
+    const int result = sqlite3_step(_statement.get());
+    check(result);
+    return result == SQLITE_ROW;
+}
+
+std::int64_t Statement::integer(int column) const {
+    return sqlite3_column_int64(_statement.get(), column);
+}
+
+std::string Statement::text(int column) const {
+    const auto* bytes = sqlite3_column_text(_statement.get(), column);
+    return bytes == nullptr ? "" : reinterpret_cast<const char*>(bytes);
+}
+
+void Statement::check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_connection));
+    }
+}
+
+Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close) {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(path.c_str(), &connection);
+    _connection.reset(connection);
+    if (result != SQLITE_OK) {
+        throw std::runtime_error("cannot open " + path + ": " + sqlite3_errstr(result));
+    }
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    run("PRAGMA journal_mode = WAL");
+    run("PRAGMA synchronous = FULL");
+}
+
+Transaction::Transaction(Database& database) : _database(database) {
+    _database.run("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!_isCommitted) {
+        sqlite3_exec(_database._connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void Transaction::commit() {
+    _database.run("COMMIT");
+    _isCommitted = true;
+}
+
+}  // namespace server

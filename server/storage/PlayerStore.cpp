@@ -1,0 +1,115 @@
+#include "server/storage/PlayerStore.h"
+
+#include <type_traits>
+
+#include "net/json/RecordUtil.h"
+#include "server/Secrets.h"
+#include "server/Status.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+/// The columns of the table of players, after the id. Records and lists are stored as JSON.
+void forEachColumn(auto& player, const auto& visit) {
+    visit("record", player.user);
+    visit("stamina_due_ms", player.staminaDueMs);
+    visit("free_draw_due_ms", player.freeDrawDueMs);
+    visit("last_login_day", player.lastLoginDay);
+    visit("sign_in_start_day", player.signInStartDay);
+    visit("mails", player.mails);
+    visit("finished_activities", player.finishedActivities);
+    visit("story_scores", player.storyScores);
+    visit("trial_scores", player.trialScores);
+    visit("open_play", player.openPlay);
+    visit("play_props", player.playProps);
+    visit("drawn_prop", player.drawnProp);
+    visit("last_result_digest", player.lastResultDigest);
+    visit("last_result_status", player.lastResultStatus);
+    visit("last_result_reply", player.lastResultReply);
+}
+
+template <typename Value>
+void bindValue(Statement& statement, const Value& value) {
+    if constexpr (std::is_integral_v<Value> || std::is_same_v<Value, std::string>) {
+        statement.bind(value);
+    } else {
+        statement.bind(RecordUtil::toJSON(value));
+    }
+}
+
+template <typename Value>
+void readValue(const Statement& row, int column, Value& value) {
+    if constexpr (std::is_integral_v<Value>) {
+        value = row.integer(column);
+    } else if constexpr (std::is_same_v<Value, std::string>) {
+        value = row.text(column);
+    } else {
+        try {
+            value = RecordUtil::fromJSON<Value>(row.text(column));
+        } catch (const record::Exception& error) {
+            // As a record::Exception it would be blamed on the request's body.
+            throw std::runtime_error(std::string("a stored player is damaged: ") + error.what());
+        }
+    }
+}
+
+}  // namespace
+
+PlayerStore::PlayerStore(Database& database) : _database(database) {
+    std::string columns;
+    std::string placeholders;
+    const Player blank;
+    forEachColumn(blank, [&](const char* name, const auto&) {
+        columns += std::string(", ") + name;
+        placeholders += ", ?";
+    });
+    _selectSql = "SELECT id" + columns + " FROM players WHERE id = ?";
+    _saveSql = "REPLACE INTO players (id" + columns + ") VALUES (?" + placeholders + ")";
+
+    _database.run("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY" + columns + ")");
+    _database.run(
+        "CREATE TABLE IF NOT EXISTS credentials (player_id INTEGER, kind INTEGER, digest TEXT,"
+        " PRIMARY KEY (player_id, kind), UNIQUE (kind, digest))");
+}
+
+Player PlayerStore::load(int userId) const {
+    Statement row = _database.query(_selectSql, userId);
+    require(row.step(), Status::UnknownPlayer);
+    Player player;
+    int column = 0;
+    forEachColumn(player, [&](const char*, auto& value) { readValue(row, ++column, value); });
+    return player;
+}
+
+void PlayerStore::save(const Player& player) {
+    Statement statement = _database.query(_saveSql, player.user.getId());
+    forEachColumn(player, [&](const char*, const auto& value) { bindValue(statement, value); });
+    statement.step();
+}
+
+int PlayerStore::unusedId() const {
+    Statement row = _database.query("SELECT coalesce(max(id), 0) + 1 FROM players");
+    row.step();
+    return static_cast<int>(row.integer(0));
+}
+
+std::vector<model::User> PlayerStore::allUsers() const {
+    std::vector<model::User> users;
+    for (Statement row = _database.query("SELECT record FROM players ORDER BY id"); row.step();) {
+        readValue(row, 0, users.emplace_back());
+    }
+    return users;
+}
+
+void PlayerStore::setCredential(int userId, Credential kind, const std::string& value) {
+    _database.run("REPLACE INTO credentials VALUES (?, ?, ?)", userId, static_cast<int>(kind), digestOf(value));
+}
+
+std::optional<int> PlayerStore::findByCredential(Credential kind, const std::string& value) const {
+    Statement row = _database.query("SELECT player_id FROM credentials WHERE kind = ? AND digest = ?",
+                                    static_cast<int>(kind), digestOf(value));
+    return row.step() ? std::optional(static_cast<int>(row.integer(0))) : std::nullopt;
+}
+
+}  // namespace server

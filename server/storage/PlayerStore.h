@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/Player.h"
+
+namespace server {
+
+class Database;
+
+/// What leads to a player. He has at most one of each kind.
+enum class Credential { DeviceCode, AccountId, Token };
+
+class PlayerStore {
+public:
+    explicit PlayerStore(Database& database);
+
+    /// Refuses the request when there is no such player.
+    Player load(int userId) const;
+    /// Adds the player when his id is new.
+    void save(const Player& player);
+
+    int unusedId() const;
+    /// In order of their ids.
+    std::vector<model::User> allUsers() const;
+
+    /// Replaces the player's credential of that kind. Only a digest is stored.
+    void setCredential(int userId, Credential kind, const std::string& value);
+    std::optional<int> findByCredential(Credential kind, const std::string& value) const;
+
+private:
+    Database& _database;
+    std::string _selectSql;
+    std::string _saveSql;
+};
+
+}  // namespace server
