@@ -21,7 +21,7 @@ def inputs(job: Job) -> set[Path]:
 
 def run(job: Job) -> None:
     recipe, expander = load_recipe(job.source, library_files(job.content, LIBRARY))
-    compiler = NodeCompiler(job, _own_frames(job, recipe.pop("pictures", {})))
+    compiler = NodeCompiler(job, _own_frames(job, recipe.pop("pictures", {}), recipe.pop("atlas", None)))
     animation = expander.expand(recipe)
     check_keys(animation, KEYS)
     if animation.get("frames", 0) < 1:
@@ -31,7 +31,7 @@ def run(job: Job) -> None:
     job.emit_json(job.stem + ending, animation | {"atlases": compiler.atlases, "font": FONT})
 
 
-def _own_frames(job: Job, pictures: dict) -> dict[str, Picture]:
+def _own_frames(job: Job, pictures: dict, atlas_name: str | None) -> dict[str, Picture]:
     """All atlases share one cache in the game, so these frames carry the animation's path in their names."""
     if not pictures:
         if job.suffix == SKELETON:
@@ -39,5 +39,6 @@ def _own_frames(job: Job, pictures: dict) -> dict[str, Picture]:
         return {}
     prefix = f"{job.stem.partition('/')[2]}/"
     rendered = render_pictures(job, pictures, load_art(job, job.source)[1], prefix)
-    frames = emit_atlas(job, job.stem + (".plist" if job.suffix == VECTOR else ".atlas"), rendered)
+    stem = f"{job.folder}/{atlas_name}" if atlas_name else job.stem
+    frames = emit_atlas(job, stem + (".plist" if job.suffix == VECTOR else ".atlas"), rendered)
     return {frame.name.removeprefix(prefix): frame for frame in frames}

@@ -55,7 +55,8 @@ void Button::draw(Renderer& renderer, const Affine& toWorld) {
     const float margin = std::min(kTitleMargin, size.width / 8);
     _title.setContentSize({std::max(0.0f, size.width - 2 * (margin + std::abs(_titleOffset.x))), size.height});
     _title.setPosition(size.center() + _titleOffset);
-    drawOwned(_title, renderer, pressedIn, isEnabled() ? kWhite : kDisabledTitleTint);
+    // A picture of its own says what being disabled means: on a tab it marks the current one.
+    drawOwned(_title, renderer, pressedIn, isEnabled() || _disabledPicture ? kWhite : kDisabledTitleTint);
 }
 
 }  // namespace engine
