@@ -18,6 +18,8 @@ CHAIN_NODES = (3, 5)
 FLICK_LEAP = 5  # Semitones.
 # A ring of places on one side, far enough apart that flowers never overlap.
 SPOTS = ((-0.54, -0.24), (-0.54, 0.4), (0.12, 0.8), (0.78, 0.4), (0.78, -0.24), (0.12, -0.64))
+# The lessons' cards cover the upper half of each side.
+LOW_SPOTS = ((-0.8, -0.64), (-0.8, 0), (0, 0), (0.8, 0), (0.8, -0.64), (0, -0.64))
 FLOWER_WARNING_SECONDS = 1  # A flower is seen this much more than a bar before its note.
 
 
@@ -32,6 +34,7 @@ class Level:
     drums: tuple[str, ...] = ()  # The strokes that a free hand plays as well.
     doubles: bool = False  # Whether both hands strike together on the strong beats.
     finest: Fraction = Fraction(1, 12)  # Short notes between these fractions of a beat are left out.
+    spots: tuple[Spot, ...] = SPOTS
 
 
 T, F, C = Kind.TAP, Kind.FLOWER_TAP, Kind.CHAIN
@@ -46,7 +49,7 @@ LEVELS = (
 def lesson(kind: Kind) -> Level:
     """A gentle level that asks for one kind of gesture. The short notes of a lesson in holding are tapped."""
     phrases, holds = ((T,), (kind,)) if kind in HOLDS else ((kind,), ())
-    return Level(False, 0.55, 0.55, phrases, holds, flicks=False)
+    return Level(False, 0.55, 0.55, phrases, holds, flicks=False, spots=LOW_SPOTS)
 
 
 def choreograph(score: Score, level: Level) -> list[Gesture]:
@@ -56,18 +59,19 @@ def choreograph(score: Score, level: Level) -> list[Gesture]:
 class _FlowerBed:
     """Hands out the spots of one side in turn, each only once its last flower has gone."""
 
-    def __init__(self):
-        self._free_from = [-math.inf] * len(SPOTS)
+    def __init__(self, spots: tuple[Spot, ...]):
+        self._spots = spots
+        self._free_from = [-math.inf] * len(spots)
         self._next = 0
 
     def take(self, count: int, appears: float, gone: float) -> tuple[Spot, ...]:
-        indices = [(self._next + offset) % len(SPOTS) for offset in range(count)]
+        indices = [(self._next + offset) % len(self._spots) for offset in range(count)]
         if any(self._free_from[index] > appears for index in indices):
             return ()
         for index in indices:
             self._free_from[index] = gone
         self._next += count
-        return tuple(SPOTS[index] for index in indices)
+        return tuple(self._spots[index] for index in indices)
 
 
 class _Choreographer:
@@ -77,7 +81,7 @@ class _Choreographer:
         self._first_beat = COUNT_IN_BARS * score.beats_per_bar
         self._melody = [note for note in score.notes_of(MELODY) if note.beat >= self._first_beat and self._counts(note)]
         self._gestures: list[Gesture] = []
-        self._beds = (_FlowerBed(), _FlowerBed())
+        self._beds = (_FlowerBed(level.spots), _FlowerBed(level.spots))
         self._hold_kinds = cycle(level.holds)
 
     def run(self) -> list[Gesture]:

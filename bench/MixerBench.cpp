@@ -1,0 +1,29 @@
+#include "audio/Bank.h"
+#include "audio/Mixer.h"
+#include "audio/Output.h"
+#include "audio/Voice.h"
+#include "base/Files.h"
+#include "bench/support/Figure.h"
+#include "support/platform/Paths.h"
+
+SORVANE_BENCH(Mixer) {
+    constexpr int kEffectCount = 30;
+    constexpr double kSeconds = 20;
+
+    audio::ManualOutput output;
+    const auto mixer = std::make_shared<audio::Mixer>(5000);
+    const auto bank = audio::Bank::parse(*base::readFile(support::appContentFolder() + "SoundEffect/SoundEffect.ckb"));
+    std::vector<std::unique_ptr<audio::Voice>> voices;
+    voices.push_back(mixer->openStream(support::appContentFolder() + "Music/welcome.ogg"));
+    voices.push_back(mixer->openStream(support::servedContentFolder() + "petal_storm.ogg"));
+    for (int effect = 0; effect < kEffectCount; ++effect) {
+        voices.push_back(std::make_unique<audio::Voice>(mixer, bank->find("treasure_flash")));
+    }
+    for (const auto& voice : voices) {
+        voice->setLoopCount(audio::Voice::kLoopForever);
+        voice->play();
+    }
+
+    const double spent = bench::bestCpuSeconds(3, [&] { output.advance(kSeconds); });
+    bench::atLeast("decoding two streams and mixing them with 30 effects", kSeconds / spent, 50, "x real time");
+}
