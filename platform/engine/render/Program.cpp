@@ -56,15 +56,13 @@ void attachShader(GLuint program, GLenum kind, const std::string& source) {
     glDeleteShader(shader);
 }
 
-std::string readShader(const std::string& path) {
-    std::string source = FileUtils::getInstance().readText(path);
-    if (source.empty()) {
-        base::reportMissing("shader", path);
-    }
-    return source;
-}
-
 }  // namespace
+
+void disableAttributeArrays() {
+    for (const GLuint slot : {kPositionAttribute, kTexCoordAttribute, kColorAttribute}) {
+        glDisableVertexAttribArray(slot);
+    }
+}
 
 Program::Program(std::string vertexSource, std::string fragmentSource)
     : _vertexSource(std::move(vertexSource)), _fragmentSource(std::move(fragmentSource)) {}
@@ -123,12 +121,12 @@ void ProgramCache::add(const std::string& name, Ref<Program> program) {
     _programs[name] = std::move(program);
 }
 
-Program* ProgramCache::load(const std::string& vertexPath, const std::string& fragmentPath) {
-    Ref<Program>& program = _programs[vertexPath + '+' + fragmentPath];
-    if (!program) {
-        program = makeRef<Program>(readShader(vertexPath), readShader(fragmentPath));
+std::string ProgramCache::readShader(const std::string& path) {
+    std::string source = FileUtils::getInstance().readText(path);
+    if (source.empty()) {
+        base::reportMissing("shader", path);
     }
-    return program;
+    return source;
 }
 
 void ProgramCache::clear() {

@@ -13,6 +13,9 @@ inline constexpr unsigned kPositionAttribute = 0;
 inline constexpr unsigned kColorAttribute = 1;
 inline constexpr unsigned kTexCoordAttribute = 2;
 
+/// The state in which every draw call leaves the three slots.
+void disableAttributeArrays();
+
 /// The name of the standard program: the texture times the vertex colour.
 inline constexpr const char* kSpriteProgram = "ShaderPositionTextureColor_noMVP";
 
@@ -47,11 +50,20 @@ public:
     Program* find(const std::string& name) const;
     void add(const std::string& name, Ref<Program> program);
     /// The program of two shader files, read through the file utilities on the first call. Never null.
-    Program* load(const std::string& vertexPath, const std::string& fragmentPath);
+    template <class T = Program>
+    Program* load(const std::string& vertexPath, const std::string& fragmentPath) {
+        Ref<Program>& program = _programs[vertexPath + '+' + fragmentPath];
+        if (!program) {
+            program = makeRef<T>(readShader(vertexPath), readShader(fragmentPath));
+        }
+        return program;
+    }
     /// Keeps only the standard program.
     void clear();
 
 private:
+    static std::string readShader(const std::string& path);
+
     std::unordered_map<std::string, Ref<Program>> _programs;
 };
 

@@ -36,9 +36,7 @@ void QuadBuffers::draw(std::size_t firstQuad, std::size_t quadCount) {
 }
 
 void QuadBuffers::release() const {
-    for (const GLuint slot : {kPositionAttribute, kTexCoordAttribute, kColorAttribute}) {
-        glDisableVertexAttribArray(slot);
-    }
+    disableAttributeArrays();
     _vertices.unbind();
     _indices.unbind();
 }

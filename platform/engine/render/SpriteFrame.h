@@ -13,6 +13,10 @@ public:
     Texture* getTexture() const { return _texture.get(); }
     /// In pixels from the texture's top left.
     const Rect& getRect() const { return _rect; }
+    /// The same in shares of the texture.
+    Rect getTexCoords() const {
+        return Affine::scaling(1 / _texture->getSize().width, 1 / _texture->getSize().height).bounds(_rect);
+    }
     /// The picture's size; atlases trim nothing away.
     Size getOriginalSize() const { return _rect.size; }
 

@@ -24,8 +24,7 @@ Ref<ColorLayer> ColorLayer::create(Color color) {
 Ref<ColorLayer> ColorLayer::create(Color color, Size size) {
     auto layer = makeRef<ColorLayer>();
     layer->setContentSize(size);
-    layer->setColor(color);
-    layer->setOpacity(color.a);
+    layer->setColorAndOpacity(color);
     layer->setCascadeColorEnabled(false);
     layer->setCascadeOpacityEnabled(false);
     return layer;

@@ -126,6 +126,11 @@ void Node::setOpacity(int opacity) {
     refreshDisplayedColor();
 }
 
+void Node::setColorAndOpacity(Color color) {
+    _color = color;
+    refreshDisplayedColor();
+}
+
 void Node::setCascadeColorEnabled(bool enabled) {
     _cascadesColor = enabled;
     refreshDisplayedColor();

@@ -132,6 +132,8 @@ public:
     /// 0..255; other values are clamped.
     int getOpacity() const { return _color.a; }
     void setOpacity(int opacity);
+    /// The alpha becomes the opacity.
+    void setColorAndOpacity(Color color);
     /// The colour and, as its alpha, the opacity, after what cascades from the ancestors.
     Color getDisplayedColor() const { return _displayedColor; }
     int getDisplayedOpacity() const { return _displayedColor.a; }

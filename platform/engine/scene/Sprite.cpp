@@ -71,6 +71,10 @@ void Sprite::draw(Renderer& renderer, const Affine& toWorld) {
     }
 }
 
+Material Sprite::getMaterial() const {
+    return {getTexture(), _program.get(), _blend, getGlobalZOrder()};
+}
+
 void Sprite::drawPatch(Renderer& renderer, const Affine& toWorld, const Rect& source, const Rect& target) const {
     if (target.size.isEmpty()) {
         return;
@@ -96,8 +100,7 @@ void Sprite::drawPatch(Renderer& renderer, const Affine& toWorld, const Rect& so
     const Rect texCoords((frame.minX() + picture.minX()) / texture.width,
                          (frame.maxY() - picture.maxY()) / texture.height, picture.size.width / texture.width,
                          picture.size.height / texture.height);
-    renderer.addRect({_frame->getTexture(), _program.get(), _blend, getGlobalZOrder()}, toWorld, area, texCoords,
-                     getDisplayedColor());
+    renderer.addRect(getMaterial(), toWorld, area, texCoords, getDisplayedColor());
 }
 
 Ref<Node> Sprite::cloneSelf() const {

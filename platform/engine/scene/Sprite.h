@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Material;
+
 /// A picture. Setting one gives the sprite that picture's size; setting the content size afterwards stretches it.
 /// A missing picture is reported and drawn as nothing, so no `create` yields null.
 class Sprite : public Node {
@@ -47,6 +49,7 @@ protected:
     void draw(Renderer& renderer, const Affine& toWorld) override;
     Ref<Node> cloneSelf() const override;
 
+    Material getMaterial() const;
     /// Stretches the part `source` of the picture over `target` in this node's space; y is up in both.
     void drawPatch(Renderer& renderer, const Affine& toWorld, const Rect& source, const Rect& target) const;
 

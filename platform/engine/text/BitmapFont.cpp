@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/files/FileUtils.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -49,10 +50,8 @@ void BitmapFont::addCharacter(std::string_view line) {
     const Rect pixels({number(line, "x"), number(line, "y")}, {number(line, "width"), number(line, "height")});
     // Offsets are measured down from the top of the line, which is why the ascent is 0.
     const Vec2 offset(number(line, "xoffset"), number(line, "yoffset"));
-    const Size page = _page->getSize();
-    const Glyph glyph{_page,
-                      {{offset.x, -offset.y - pixels.size.height}, pixels.size},
-                      Affine::scaling(1 / page.width, 1 / page.height).bounds(pixels)};
+    const Glyph glyph{
+        _page, {{offset.x, -offset.y - pixels.size.height}, pixels.size}, SpriteFrame(_page, pixels).getTexCoords()};
     _characters[static_cast<char32_t>(number(line, "id"))] = {glyph, static_cast<float>(number(line, "xadvance"))};
 }
 

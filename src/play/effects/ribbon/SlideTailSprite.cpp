@@ -1,0 +1,72 @@
+#include "play/effects/ribbon/SlideTailSprite.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "play/effects/mesh/CGLProgramWithUnifos.h"
+
+namespace {
+
+constexpr float kStartAlpha = 1;
+constexpr float kDecayFactor = 0.9f;
+constexpr float kDecayStep = 0.01f;
+
+struct WorkLists {
+    std::vector<CfootPrint> footprints;
+    RibbonMesher mesher;
+    Cmesh mesh;
+};
+
+}  // namespace
+
+engine::Ref<SlideTailSprite> SlideTailSprite::create(const std::string& texturePath) {
+    return engine::makeInitialised<SlideTailSprite>(texturePath);
+}
+
+bool SlideTailSprite::init(const std::string& texturePath) {
+    setImage(texturePath);
+    setProgram(CGLProgramWithUnifos::getTailEffect());
+    setBlendFunc(engine::kAdditiveBlend);
+    return true;
+}
+
+engine::Vec2 SlideTailSprite::getWorldPosition() const {
+    return getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+}
+
+void SlideTailSprite::update(float) {
+    const engine::Vec2 here = getWorldPosition();
+    if (_footprints.empty() || here.distance(_footprints.back().position) > _minFootprintDistance) {
+        _footprints.push_back({here, kStartAlpha});
+    }
+    for (CfootPrint& footprint : _footprints) {
+        footprint.alpha = std::max(0.0f, footprint.alpha * kDecayFactor - kDecayStep);
+    }
+    if (_footprints.size() >= 2 && _footprints[0].alpha <= 0 && _footprints[1].alpha <= 0) {
+        _footprints.erase(_footprints.begin());
+    }
+}
+
+void SlideTailSprite::generateMesh(const std::vector<CfootPrint>& footprints, Cmesh& mesh) const {
+    engine::immortal<WorkLists>().mesher.build(footprints, getDisplayedColor(), mesh);
+}
+
+void SlideTailSprite::draw(engine::Renderer& renderer, const engine::Affine& toWorld) {
+    // The newest footprint is the brightest, and the ribbons of dead particles linger until their emitter goes.
+    if (getTexture() && getDisplayedOpacity() > 0 && !_footprints.empty() && _footprints.back().alpha > 0) {
+        renderer.addCustom(getMaterial(), toWorld, [this] { onDraw(); });
+    }
+}
+
+void SlideTailSprite::onDraw() {
+    WorkLists& work = engine::immortal<WorkLists>();
+    work.footprints = _footprints;
+    work.footprints.push_back({getWorldPosition(), kStartAlpha});
+    const engine::Affine toNode = getNodeToWorldTransform().inverse();
+    for (CfootPrint& footprint : work.footprints) {
+        footprint.position = toNode.apply(footprint.position);
+    }
+    generateMesh(work.footprints, work.mesh);
+    _buffers.submit(work.mesh, GL_STREAM_DRAW);
+    _buffers.draw();
+}
