@@ -17,7 +17,8 @@ engine::Ref<VectorAnimation> VectorAnimation::create(const std::string& path) {
 }
 
 void VectorAnimation::centerOn(engine::Vec2 point) {
-    setPosition(point.x - std::trunc(_sceneSize.width / 2), point.y + std::trunc(_sceneSize.height / 2));
+    setPosition(point.x - std::trunc(_sceneSize.width / 2) * getScaleX(),
+                point.y + std::trunc(_sceneSize.height / 2) * getScaleY());
 }
 
 int VectorAnimation::getCurrentFrameIndex() const {

@@ -17,7 +17,8 @@ public:
     static engine::Ref<VectorAnimation> create(const std::string& path);
 
     engine::Size getSceneSize() const { return _sceneSize; }
-    /// Puts the middle of the scene on a point of the parent; each half of its size is taken as a whole number.
+    /// Puts the middle of the scene, as scaled now, on a point of the parent; each half of its size is taken as a whole
+    /// number.
     void centerOn(engine::Vec2 point);
     /// At least 1.
     int getTotalFrameCount() const { return frameCount(); }

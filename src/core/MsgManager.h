@@ -62,9 +62,9 @@ public:
 private:
     struct Badge;
 
-    Badge* findBadge(const engine::Node* node);
+    std::vector<EMSG> noticesOf(const engine::Node* node) const;
     bool isAnyRaised(const std::vector<EMSG>& notices) const;
-    std::vector<Badge*> badgesOfCurrentScene();
+    std::vector<const Badge*> badgesOfCurrentScene() const;
     void refreshCurrentScene();
 
     std::set<EMSG> _raised;

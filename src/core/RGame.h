@@ -72,6 +72,9 @@ public:
     /// False when the set-up stopped at a configuration it cannot use; the log says which.
     bool isReady() const { return _ready; }
 
+    /// For `getInstance` only.
+    RGame();
+    ~RGame();
     RGame(const RGame&) = delete;
     RGame& operator=(const RGame&) = delete;
 
@@ -159,7 +162,7 @@ public:
 
     /// Seconds of frame time until the next free chest draw. Its notice is raised when they have run out.
     void setLotteryCountdown(int seconds);
-    float getLotteryCountdown() const { return _lotteryCountdownSeconds; }
+    float getLotteryCountdown() const { return static_cast<float>(_lotteryCountdownSeconds); }
 
     /// Asks the user bar to show the user's values anew.
     void updateUserInfoDisplay() { _userBarStale = true; }
@@ -172,12 +175,9 @@ public:
 private:
     static constexpr float kStaminaCheckSeconds = 5;
 
-    RGame();
-    ~RGame();
-
-    bool init();
+    void init();
     void initFiles();
-    bool initManagers();
+    void initManagers();
     void initLua();
     void updateLotteryCountdown(float dt);
     void updateStaminaCheck(float dt);
@@ -189,7 +189,8 @@ private:
     bool _staminaCheckOn = false;
     float _staminaCheckSeconds = kStaminaCheckSeconds;
     bool _lotteryCountdownOn = false;
-    float _lotteryCountdownSeconds = 0;
+    /// Hours long and lowered by a frame at a time, which a float would round away.
+    double _lotteryCountdownSeconds = 0;
     unsigned _awardStatus = 0;
     EQuitType _quitType = EQuitType_None;
     std::string _documentDir;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "core/Preference.h"
+#include "core/RGame.h"
 #include "core/sound/Sound.h"
 
-// PENDING: MusicConverter::create, which needs RGame's settings
+std::shared_ptr<MusicConverter> MusicConverter::create(RGame* game) {
+    return std::make_shared<MusicConverter>([game] { return game->getPreference()->getMusicSoundVolume(); });
+}
 
 void MusicConverter::transToMusic(const std::shared_ptr<Sound>& sound) {
     _fadingIn = sound != nullptr;

@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "core/Preference.h"
+#include "core/RGame.h"
+#include "core/sound/SoundSystem.h"
+
 std::string SoundEffectHelper::getSoundEffectName(EnumSoundEffects effect) {
     static const std::map<EnumSoundEffects, const char*> kEntries = {
         {EnumSoundEffects_CommonButton, "common_button"},
@@ -34,4 +38,11 @@ std::string SoundEffectHelper::getSoundEffectName(EnumSoundEffects effect) {
     return found != kEntries.end() ? found->second : "";
 }
 
-// PENDING: SoundEffectHelper::playEffect, which needs RGame's sound system and settings
+void SoundEffectHelper::playEffect(EnumSoundEffects effect, const std::string& bank) {
+    const std::string entry = getSoundEffectName(effect);
+    if (!entry.empty()) {
+        const RGame* game = RGame::getInstance();
+        game->getSoundSystem()->playSoundFast(bank.empty() ? "SoundEffect" : bank, entry,
+                                              game->getPreference()->getEffectSoundVolume());
+    }
+}

@@ -1,0 +1,49 @@
+#include "scenes/flow/SceneTable.h"
+
+#include "scenes/start/RSceneLogo.h"
+
+namespace {
+
+template <class Scene>
+engine::Ref<RScene> make(RGame* game) {
+    if constexpr (requires { Scene::create(game); }) {
+        return Scene::create(game);
+    } else {
+        return Scene::create();
+    }
+}
+
+}  // namespace
+
+const SceneTable& gameScenes() {
+    static const SceneTable kScenes = {
+        // PENDING: {RScene::EScene_WelcomePage, make<RSceneWelcomePage>},
+
+        // PENDING: {RScene::EScene_Main, make<RSceneMain>},
+
+        // PENDING: {RScene::EScene_FreeMode, make<RSceneFreeMode>},
+
+        // PENDING: {RScene::EScene_StoryMode, make<RSceneStoryMode>},
+
+        // PENDING: {RScene::EScene_StoryMark, make<RSceneStoryMark>},
+
+        // PENDING: {RScene::EScene_ScoreMark, make<RSceneScoreMark>},
+
+        // PENDING: {RScene::EScene_ChallengeChapter, make<RSceneChallengeChapter>},
+
+        // PENDING: {RScene::EScene_ChallengeMode, make<RSceneChallengeMode>},
+
+        // PENDING: {RScene::EScene_UserHome, make<RSceneUserHome>},
+
+        // PENDING: {RScene::EScene_ActivityMode, make<RSceneActivityMode>},
+
+        // PENDING: {RScene::EScene_Loading, make<RSceneLoading>},
+
+        {RScene::EScene_Logo, make<RSceneLogo>},
+
+        // PENDING: {RScene::EScene_GamePlay, make<RSceneGamePlay>},
+
+        // PENDING: {RScene::EScene_BeforeStory, make<RSceneBeforeStory>},
+    };
+    return kScenes;
+}
