@@ -27,6 +27,8 @@ public:
 
     /// Every read passes through the decoder. An empty one removes it.
     void setDecoder(Decoder decoder);
+    /// What reading a file with these bytes would yield.
+    std::string decode(std::string bytes) const { return _decoder ? _decoder(std::move(bytes)) : bytes; }
 
     /// The real path of a file or folder; empty when there is none. A resource name never leaves the roots.
     std::string fullPath(const std::string& name) const;
