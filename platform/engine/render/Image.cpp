@@ -65,12 +65,18 @@ Image Image::readFrameBuffer(int width, int height) {
     return image;
 }
 
-bool Image::savePng(const std::string& path) const {
+bool Image::savePng(const std::string& path, Alpha alpha) const {
+    const int channels = alpha == Alpha::Keep ? kChannels : kChannels - 1;
+    std::string packed;
+    packed.reserve(_pixels.size() * channels);
+    for (const Color& pixel : _pixels) {
+        packed.append(reinterpret_cast<const char*>(&pixel), channels);
+    }
     std::string encoded;
     const auto append = [](void* target, void* bytes, int size) {
         static_cast<std::string*>(target)->append(static_cast<const char*>(bytes), static_cast<std::size_t>(size));
     };
-    return !isEmpty() && stbi_write_png_to_func(append, &encoded, _width, _height, kChannels, data(), 0) != 0 &&
+    return !isEmpty() && stbi_write_png_to_func(append, &encoded, _width, _height, channels, packed.data(), 0) != 0 &&
            base::writeFileSafely(path, encoded);
 }
 

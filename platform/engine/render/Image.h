@@ -31,7 +31,8 @@ public:
     Color at(int x, int y) const { return _pixels[indexOf(x, y)]; }
     Color& at(int x, int y) { return _pixels[indexOf(x, y)]; }
 
-    bool savePng(const std::string& path) const;
+    enum class Alpha { Keep, Drop };
+    bool savePng(const std::string& path, Alpha alpha = Alpha::Keep) const;
 
 private:
     std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * _width + x; }

@@ -15,7 +15,7 @@ std::string Tools::screenShoot() {
     std::string path =
         engine::FileUtils::getInstance().getWritablePath() + "SorvaneScreenShot_" + std::to_string(number) + ".png";
     const engine::Image frame = engine::Director::getInstance().captureFrame();
-    if (frame.isEmpty() || !frame.savePng(path)) {
+    if (!frame.savePng(path, engine::Image::Alpha::Drop)) {
         base::log("cannot save the screenshot %s", path.c_str());
         return {};
     }
