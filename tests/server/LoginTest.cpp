@@ -1,0 +1,119 @@
+#include "ServerFixture.h"
+#include "base/Files.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+using ServerLogin = ServerFixture;
+
+TEST_F(ServerLogin, ANewPlayerHasWhatTheClientReliesOn) {
+    EXPECT_EQ(client.game("POST /user/device/login", R"({"deviceCode" : "new"})").status, Status{110002});
+    const model::User user = asNewPlayer();
+    EXPECT_EQ(user.getLevel(), 1);
+    EXPECT_THAT(user.getCurrentEquip(),
+                testing::AllOf(testing::SizeIs(6), testing::IsSubsetOf(user.getUserEquipIds())));
+    EXPECT_THAT(user.getLoginAward().getReceivedDays(), ElementsAre(1));
+    EXPECT_GT(user.getRecoveryTime(), 0);
+    for (const auto& gate : send("GET /stories").as<std::vector<model::StoryGate>>()) {
+        for (const int song : gate.getMusics()) {
+            EXPECT_TRUE(chart(song * 10 + 1).getUnlockFlag());
+            EXPECT_FALSE(chart(song * 10 + 2).getUnlockFlag());
+        }
+    }
+
+    send("POST /user/noviceGuide/record", R"({"GuidedPos":{"P0":0,"P1":3}})");
+    const WireClient earlierSession = client;
+    EXPECT_THAT(client.logInDevice().getNoviceGuideRecord(),
+                ElementsAre(model::GuidePos("P0", 0), model::GuidePos("P1", 3)));
+    EXPECT_EQ(earlierSession.game("GET /user/emails").status, Status::NotLoggedIn);
+}
+
+TEST_F(ServerLogin, AnAccountIsRegisteredAndThenGetsItsGameUser) {
+    const auto registerAccount = [&](const std::string& name, const std::string& email) {
+        return client
+            .plain("POST /account/register",
+                   R"({"account" : ")" + name + R"(", "password" :"open-sesame", "email" :")" + email + R"("})")
+            .status;
+    };
+    const std::string name = "x'); DROP TABLE accounts;--";
+    EXPECT_EQ(registerAccount(name, "x@example.com"), Status::Ok);
+    EXPECT_EQ(registerAccount("ASTER", "y@example.com"), Status::AccountTaken);
+    EXPECT_EQ(registerAccount("y", "x@example.com"), Status::EmailTaken);
+    EXPECT_EQ(registerAccount("", "y@example.com"), Status::BadAccountData);
+    EXPECT_EQ(client.plain("POST /account/register", "{").status, Status::UnreadableRequest);
+    EXPECT_EQ(client.askForAccessToken(name, "wrong").status, Status::WrongPassword);
+    EXPECT_EQ(client.askForAccessToken("nobody", "open-sesame").status, Status::WrongPassword);
+    EXPECT_EQ(client.plain("POST /account/oauth/token?app_secret=0&app_key=" + setting("app_key"), "{}").status,
+              Status::UnknownApp);
+
+    const std::string access =
+        client.askForAccessToken("x@example.com", "open-sesame").as<model::UserInfo>().getToken();
+    const std::string body = R"({"accessToken" : ")" + access + R"(", "nickname" : "Wren"})";
+    EXPECT_EQ(client.game("POST /user/tolmek/login", body).status, Status{110003});
+    const int id = client.logInWith("POST /user/tolmek/register", body).getId();
+    EXPECT_EQ(client.game("POST /user/tolmek/register", body).status, Status::AlreadyRegistered);
+    EXPECT_EQ(client.logInWith("POST /user/tolmek/login", body).getId(), id);
+
+    WireClient{local.address()}.registerDevice();
+    local.stop();
+    const std::string database = base::readFile(local.dataFolder() + "sorvane.db").value();
+    ASSERT_THAT(database, testing::HasSubstr("Wren"));
+    for (const std::string& secret : {std::string("open-sesame"), std::string("phone-of"), access, client.token}) {
+        EXPECT_EQ(database.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(ServerLogin, TheReplyLacksTheFirstWeekAwardOfDaysOneToSix) {
+    const model::User first = asNewPlayer();
+    EXPECT_TRUE(first.getIsTodayFirstLogin() && first.getIsFirstWeekLogin());
+    EXPECT_EQ(first.getContinuousLoginDays(), 1);
+    EXPECT_EQ(first.getGold(), 3000 + 200);
+
+    const model::User again = client.logInDevice();
+    EXPECT_FALSE(again.getIsTodayFirstLogin());
+    EXPECT_EQ(again.getGold(), 3000 + 200 + 500);
+
+    for (int day = 2; day <= 8; ++day) {
+        local.advance(24h);
+        const model::User reply = client.logInDevice();
+        EXPECT_EQ(reply.getIsFirstWeekLogin(), day <= 7);
+        EXPECT_EQ(reply == stored(), day >= 7) << day;
+    }
+    EXPECT_EQ(stored().getBrokenChart(), 250 + (10 + 25) + (20 + 30 + 50 + 100));
+}
+
+TEST_F(ServerLogin, AMissedDayCanBeBoughtAndCompletesTheMonth) {
+    asNewPlayer();
+    for (int day = 2; day <= 28; ++day) {
+        local.advance(24h);
+        if (day != 6) {
+            client.logInDevice();
+        }
+    }
+    const model::User before = stored();
+    send("POST /user/login/award/day/6");
+    EXPECT_EQ(stored().getGold(), before.getGold() + 400 + 3000);
+    EXPECT_EQ(stored().getBrokenChart(), before.getBrokenChart() - 2 + 100);
+    EXPECT_TRUE(std::ranges::is_sorted(stored().getLoginAward().getReceivedDays()));
+
+    local.advance(72h);
+    EXPECT_THAT(client.logInDevice().getLoginAward().getReceivedDays(), ElementsAre(1));
+}
+
+TEST_F(ServerLogin, StaminaReturnsOnASteadyBeatUpToItsLimit) {
+    asNewPlayer();
+    const auto after = [&](std::chrono::milliseconds time) {
+        local.advance(time);
+        return send("GET /user/muscle/recoveryTime").as<model::RecoveryMuscleData>();
+    };
+    EXPECT_EQ(after(3min), model::RecoveryMuscleData(180'000, 20));
+    change([](model::User& user) { user.setMuscle(0); });
+    EXPECT_EQ(after(7min), model::RecoveryMuscleData(120'000, 2));
+    EXPECT_EQ(after(2min), model::RecoveryMuscleData(180'000, 3));
+    EXPECT_EQ(after(100h), model::RecoveryMuscleData(180'000, 10));
+    EXPECT_EQ(after(-50h), model::RecoveryMuscleData(180'000, 10));
+}
+
+}  // namespace
