@@ -1,5 +1,5 @@
 #include "ServerFixture.h"
-#include "support/UnreliableLink.h"
+#include "support/FaultyProxy.h"
 
 namespace {
 
@@ -47,13 +47,13 @@ TEST_F(ServerPlay, AClearIsBookedAsTheClientBooksIt) {
 
 TEST_F(ServerPlay, AResultSentAgainGetsTheSameAnswerAndPaysOnce) {
     asNewPlayer();
-    support::UnreliableLink link(local.address());
-    client.address = link.address();
+    support::FaultyProxy proxy(local.address());
+    client.address = proxy.address();
     const std::string request = "POST /user/free/scheme/result";
     const int goldBefore = stored().getGold();
     send("POST /user/free/scheme/11/start", "[]");
 
-    link.spoilNext("/result", support::Fault::ReplyLost);
+    proxy.on("/result", support::Fault::dropAfter());
     ASSERT_EQ(client.game(request, songResult(11, 3)).httpCode, -1);
     const model::User paid = stored();
     local.stop();
