@@ -74,7 +74,6 @@ void changeSetState(Value& value, bool& flag, bool state, FieldSetDepth depth) {
         FIELDS(RECORD_FLAG)                                                                                   \
     }
 
-// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are types and names.
 #define RECORD_ACCESSORS(Value, name, Stem)                                    \
     static constexpr std::int16_t k##Stem##FieldId = record::shortIdOf(#name); \
     const Value& get##Stem() const {                                           \
@@ -115,4 +114,3 @@ void changeSetState(Value& value, bool& flag, bool state, FieldSetDepth depth) {
 #define RECORD_FLAG(Value, name, Stem) bool _##name##IsSet = false;
 #define RECORD_WITHOUT_FIRST_COMMA(...) RECORD_DROP_FIRST(__VA_ARGS__)
 #define RECORD_DROP_FIRST(first, ...) __VA_ARGS__
-// NOLINTEND(bugprone-macro-parentheses)

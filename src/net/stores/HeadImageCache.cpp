@@ -34,8 +34,8 @@ const std::vector<model::UserHeadImage>& HeadImageCache::getUserHeadImages() con
     return _player.getUserHeadImages();
 }
 
-// NOLINTNEXTLINE(performance-unnecessary-value-param): the caller may pass the very list that is emptied here.
 void HeadImageCache::setUserHeadImages(std::vector<model::UserHeadImage> owned) {
+    // `owned` is a copy because the caller may pass the very list that is emptied here.
     _player.getUserHeadImagesMutable().clear();
     for (const model::UserHeadImage& headImage : owned) {
         addUserHeadImage(headImage);

@@ -1,11 +1,13 @@
-#include "model/ShopRecords.h"
+#include "core/analytics/IAccountStatistics.h"
 #include "net/stores/AlbumCache.h"
 #include "net/stores/EquipCache.h"
+#include "net/stores/GoodsCache.h"
 #include "net/stores/HeadImageCache.h"
 #include "net/stores/PieceCache.h"
 #include "net/stores/PropCache.h"
 #include "net/stores/RankingsCache.h"
 #include "net/stores/UserCache.h"
+#include "support/GameTest.h"
 #include "support/StoresTest.h"
 #include "ui/rules/CommonHelper.h"
 #include "ui/rules/GoodsUtils.h"
@@ -53,11 +55,25 @@ TEST_F(Purchases, ItemsArriveWithTheirNotices) {
     EXPECT_EQ(cache.getPropCache()->getUserProps()->at(5).getCount(), 1);
 }
 
-TEST_F(Purchases, ThePriceLeavesItsOwnCurrency) {
+struct MockStatistics : IAccountStatistics {
+    MOCK_METHOD(void, setAccountName, (const std::string&), (override));
+    MOCK_METHOD(void, setAccountLevel, (int), (override));
+    MOCK_METHOD(void, onReward, (double, const std::string&), (override));
+    MOCK_METHOD(void, onPurchase, (const std::string&, int, double), (override));
+    MOCK_METHOD(void, onUse, (const std::string&, int), (override));
+    MOCK_METHOD(void, onBegin, (const std::string&), (override));
+    MOCK_METHOD(void, onCompleted, (const std::string&), (override));
+    MOCK_METHOD(void, onFailed, (const std::string&, const std::string&), (override));
+};
+
+TEST_F(Purchases, ThePriceLeavesItsOwnCurrencyAndIsReported) {
+    testing::StrictMock<MockStatistics> statistics;
+    EXPECT_CALL(statistics, onUse("cost gold with good: 1", 20));
+    EXPECT_CALL(statistics, onPurchase("buy good: 2", 1, 33));
     player.setGold(100).setBrokenChart(100).setIsSuper(true);
-    GoodsUtils::charge({1, GoodsType_Equip, 3, CurrencyType_Gold, 25}, player, nullptr);
-    GoodsUtils::charge({2, GoodsType_Prop, 5, CurrencyType_BrokenChart, 33}, player, nullptr);
-    GoodsUtils::charge({3, GoodsType_Prop, 5, 9, 50}, player, nullptr);
+    GoodsUtils::charge({1, GoodsType_Equip, 3, CurrencyType_Gold, 25}, player, &statistics);
+    GoodsUtils::charge({2, GoodsType_Prop, 5, CurrencyType_BrokenChart, 33}, player, &statistics);
+    GoodsUtils::charge({3, GoodsType_Prop, 5, 9, 50}, player, &statistics);
     EXPECT_EQ(player.getGold(), 80);
     EXPECT_EQ(player.getBrokenChart(), 67);
 }
@@ -152,6 +168,27 @@ TEST_F(PieceNotices, AnOwnedHeadImageNeedsThePiecesAndGoldOfItsStep) {
         cache.getPieceCache()->setPieceNumberByType(PieceCache::PieceType_HeadImage, 4, pieces);
         EXPECT_EQ(PieceHelper::canUnlockOrUpgradeHeadImage(cache, gold), due) << ownedAt << " with " << pieces;
     }
+}
+
+using RulesInTheGame = support::GameTest;
+
+TEST_F(RulesInTheGame, ReachTheLoggedInUserAndTheNotices) {
+    start();
+    const GameCache& cache = *game().getGameCache();
+    cache.getEquipCache()->setAllEquips({model::Equip().setId(3).setType(EquipCache::EquipType_Skin).setUnlock(2)});
+    cache.getGoodsCache()->setGoods({{8, GoodsType_Equip, 3, CurrencyType_Gold, 30}});
+    cache.getPieceCache()->setPieceNumberByType(PieceCache::PieceType_Equip, 3, 2);
+    user().setGold(100);
+
+    PieceHelper::checkPieceNotice();
+    EXPECT_TRUE(game().getMsgManager()->isRaised(MsgManager::EMSG_EquipPiece));
+    EXPECT_FALSE(game().getMsgManager()->isRaised(MsgManager::EMSG_HeadImagePiece));
+
+    GoodsUtils::handleBuySuccess(8);
+    GoodsUtils::handleBuySuccess(999);
+    EXPECT_EQ(user().getGold(), 70);
+    EXPECT_THAT(user().getUserEquipIds(), ElementsAre(3));
+    EXPECT_TRUE(game().getMsgManager()->isRaised(MsgManager::EMSG_EquipSkin));
 }
 
 }  // namespace
