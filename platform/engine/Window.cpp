@@ -34,7 +34,7 @@ void requestContext(const GLContextAttributes& attributes) {
 
 /// A leak checker takes the software driver's own globals for leaks once it has been unloaded.
 void keepSoftwareDriverLoaded() {
-    for (const char* driver : {"swrast_dri.so", "libgallium_dri.so"}) {
+    for (const char* driver : {"swrast_dri.so", "libgallium_dri.so", "libEGL_mesa.so.0"}) {
         dlopen(driver, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
