@@ -22,11 +22,14 @@
 #include "core/util/Tools.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/KeyValueStore.h"
+#include "net/client/RemoterServers.h"
 #include "net/stores/GameCache.h"
+#include "net/sync/RemoteResourceHelper.h"
 #include "play/rules/GamePlayerProperty.h"
 #include "scenes/flow/ForeverUICom.h"
 #include "scenes/flow/TransScene.h"
 #include "scenes/helpers/Texts.h"
+#include "ui/guide/RUIComGuide.h"
 
 RGame* RGame::_pInstance = nullptr;
 
@@ -114,7 +117,7 @@ void RGame::initFiles() {
 }
 
 void RGame::initManagers() {
-    // PENDING: _remoteServers = RemoterServers::create(this);
+    _remoteServers = RemoterServers::create(this);
     _foreverUICom = ForeverUICom::create(this);
     _multiLanguage = MultiLanguage::create(MultiLanguage::ELanguageType_Chinese);
     _gameCache = GameCache::create(getUserMutable());
@@ -127,9 +130,9 @@ void RGame::initManagers() {
         throw std::runtime_error("the host has not called gameInit");
     }
     _transScene = TransScene::create(this);
-    // PENDING: _resourceHelper = RemoteResourceHelper::create(this);
+    _resourceHelper = RemoteResourceHelper::create(this);
     _msgManager = MsgManager::create();
-    // PENDING: _guide = RUIComGuide::create();
+    _guide = RUIComGuide::create();
     _playTuning = GamePlayerProperty::createFromJson("Config/musicplayer_config.json", _deviceModel);
     if (!_playTuning) {
         throw std::runtime_error("Config/musicplayer_config.json is missing or malformed");
@@ -195,7 +198,7 @@ void RGame::updateStaminaCheck(float dt) {
     }
     _staminaCheckSeconds = kStaminaCheckSeconds;
     if (getUser().getRecoveryTime() < getCurrentTimeInMs()) {
-        // PENDING: syncMuscleRecovery();
+        syncMuscleRecovery();
     }
 }
 

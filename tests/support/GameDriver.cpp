@@ -86,12 +86,14 @@ bool GameDriver::tryToStart(const GameOptions& options) {
         return false;
     }
     game().getMultiLanguage()->reloadDescription(options.language);
+    _started = true;
     step(0);
     return true;
 }
 
 void GameDriver::stop() {
     endGame();
+    _started = false;
 }
 
 void GameDriver::restart() {

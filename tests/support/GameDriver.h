@@ -41,6 +41,7 @@ public:
     bool tryToStart(const GameOptions& options = {});
     void stop();
     void restart();
+    bool isStarted() const { return _started; }
 
     RGame& game() const { return *RGame::getInstance(); }
     model::User& user() const { return game().getUserMutable(); }
@@ -113,6 +114,7 @@ private:
     std::optional<GameOptions> _options;
     double _owedMs = 0;
     float _loudness = 0;
+    bool _started = false;
     bool _waitsForReplies = true;
 };
 

@@ -1,6 +1,7 @@
 #include "scenes/flow/SceneTable.h"
 
 #include "scenes/start/RSceneLogo.h"
+#include "scenes/start/welcome/RSceneWelcomePage.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ engine::Ref<RScene> make(RGame* game) {
 
 const SceneTable& gameScenes() {
     static const SceneTable kScenes = {
-        // PENDING: {RScene::EScene_WelcomePage, make<RSceneWelcomePage>},
+        {RScene::EScene_WelcomePage, make<RSceneWelcomePage>},
 
         // PENDING: {RScene::EScene_Main, make<RSceneMain>},
 

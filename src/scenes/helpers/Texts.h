@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/text/MultiLanguage.h"
+#include "core/text/Placeholders.h"
 #include "engine/Color.h"
 
 namespace engine {
@@ -15,18 +16,6 @@ class Text;
 inline constexpr const char* kGameFont = "commom/FNT/ARIALN.TTF";
 /// Dark text on light panels, and the outline of light numbers.
 inline constexpr engine::Color kInkColor{50, 70, 80};
-
-/// What stands in for a placeholder such as "$PRICE".
-struct Filling {
-    Filling(std::string_view name, std::string text) : placeholder(name), value(std::move(text)) {}
-    Filling(std::string_view name, int number) : placeholder(name), value(std::to_string(number)) {}
-
-    std::string_view placeholder;
-    std::string value;
-};
-
-/// Fills every placeholder in one pass, so that a nickname that looks like one stays as it is.
-std::string fillPlaceholders(std::string_view text, std::initializer_list<Filling> fillings);
 
 /// A text of the description table: `describe(MultiLanguage::EDescriptionType_UseGoldToBuy, {{"$PRICE", 250}})`.
 std::string describe(MultiLanguage::EDescriptionType type, std::initializer_list<Filling> fillings = {});

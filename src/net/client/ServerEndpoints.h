@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+namespace base {
+class DeploymentSettings;
+}
+
+enum EAccountUrl : int {
+    EAccountUrl_Register = 0,
+    EAccountUrl_Token = 1,
+};
+
+/// Where the three servers are, and the forms of their URLs.
+class ServerEndpoints {
+public:
+    /// Throws a std::runtime_error when "Config/HttpLocation.json" is missing or incomplete.
+    explicit ServerEndpoints(const base::DeploymentSettings& settings);
+
+    std::string getGameServerUrl(const std::string& path) const { return _gameServer + path; }
+    std::string getAccountServiceUrl(const std::string& path) const { return _accountService + path; }
+    std::string getResourceServerUrl(const std::string& fileName) const;
+    /// What follows the account service's base. The token path carries the app's credentials.
+    std::string accountPath(EAccountUrl which) const;
+
+    /// Only these URLs have enciphered bodies.
+    bool isGameServerUrl(const std::string& url) const;
+    bool isInProductDomain(const std::string& url) const;
+    std::string refererLine() const { return "Referer:" + _refererHost; }
+
+private:
+    std::string _gameServer;
+    std::string _resourceServer;
+    std::string _resourceVersion;
+    std::string _accountService;
+    std::string _appKey;
+    std::string _appSecret;
+    std::string _refererDomain;
+    std::string _refererHost;
+};
+
+/// Adds the platform and the client version, which is read anew each time.
+std::string withClientQuery(const std::string& url);
+
+/// The URL as it may be logged.
+std::string withSecretMasked(std::string url);

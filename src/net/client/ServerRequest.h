@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/text/Placeholders.h"
+#include "net/client/Callbacks.h"
+
+/// How a request reports a status other than kStatusOk.
+enum EErrorMode : int {
+    /// The reply handler gets it.
+    EErrorMode_PassToCallback = 0,
+    EErrorMode_NoticeBox = 1,
+    /// The hint box and then the notice box. An HTTP failure opens only the hint box, and offers no retry.
+    EErrorMode_HintBox = 2,
+};
+
+/// What an operation asks for. As made, a request goes to the game server with the player's token, shows the busy
+/// overlay and reports a refusal in the notice box.
+struct ServerRequest {
+    enum class Method { Get, Post, Put };
+    enum class Service { Game, Account };
+
+    static ServerRequest get(std::string_view path, std::initializer_list<Filling> fillings = {}) {
+        return {Method::Get, fillPlaceholders(path, fillings)};
+    }
+    static ServerRequest post(std::string_view path, std::initializer_list<Filling> fillings = {}) {
+        return {Method::Post, fillPlaceholders(path, fillings)};
+    }
+    static ServerRequest put(std::string_view path, std::initializer_list<Filling> fillings = {}) {
+        return {Method::Put, fillPlaceholders(path, fillings)};
+    }
+
+    ServerRequest withBody(std::string text) && { return std::move(*this).with(&ServerRequest::body, std::move(text)); }
+    ServerRequest toAccountService() && { return std::move(*this).with(&ServerRequest::service, Service::Account); }
+    ServerRequest withoutToken() && { return std::move(*this).with(&ServerRequest::needToken, false); }
+    ServerRequest withoutOverlay() && { return std::move(*this).with(&ServerRequest::busy, false); }
+    ServerRequest passingEveryStatus() && {
+        return std::move(*this).with(&ServerRequest::errorMode, EErrorMode_PassToCallback);
+    }
+    /// For what the game asks by itself, while the player is doing something else.
+    ServerRequest inBackground() && {
+        return std::move(*this).withoutOverlay().with(&ServerRequest::errorMode, EErrorMode_HintBox);
+    }
+    ServerRequest onFailure(FailureCallback callback) && {
+        return std::move(*this).with(&ServerRequest::failed, std::move(callback));
+    }
+
+    Method method;
+    std::string path;
+    Service service = Service::Game;
+    std::string body;
+    bool needToken = true;
+    bool busy = true;
+    EErrorMode errorMode = EErrorMode_NoticeBox;
+    FailureCallback failed;
+
+private:
+    ServerRequest(Method kind, std::string filledPath) : method(kind), path(std::move(filledPath)) {}
+
+    template <class Value>
+    ServerRequest with(Value ServerRequest::*member, Value value) && {
+        this->*member = std::move(value);
+        return std::move(*this);
+    }
+};

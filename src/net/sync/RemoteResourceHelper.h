@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/sync/CatalogueSync.h"
+#include "net/sync/ResourceList.h"
+
+class RGame;
+
+enum ESyncState : int {
+    ESyncState_Idle = 0,
+    ESyncState_CheckingFiles = 1,
+    /// Waits for `updateFiles`. Reached again when some of the downloads have failed.
+    ESyncState_NeedDownload = 2,
+    ESyncState_Downloading = 3,
+    /// Waits for `updateRemoteObjectsInfo`.
+    ESyncState_FilesDone = 4,
+    ESyncState_SyncingObjects = 5,
+    ESyncState_ObjectsDone = 6,
+};
+
+/// Brings the document directory up to date with the servers: first the resource files, then the catalogues.
+/// The welcome scene polls its state and moves it on. It lives as long as the server client that calls it back.
+class RemoteResourceHelper {
+public:
+    enum EFileType : int { EFileType_Normal = 1, EFileType_Music = 2 };
+
+    static std::shared_ptr<RemoteResourceHelper> create(RGame* game);
+    explicit RemoteResourceHelper(RGame* game) : _game(*game), _catalogues(*game) {}
+
+    ESyncState getNormalFilesState();
+
+    /// Fetches the list of files and compares it with what is there.
+    void startCheckFiles();
+    /// Downloads what is missing or changed. Scripts are run and archives unpacked as they arrive.
+    void updateFiles();
+    void updateRemoteObjectsInfo();
+
+    /// Whether the server lists this sum for the file. False for a file that it does not list.
+    bool isSameVersionForFile(EFileType type, const std::string& fileName, const std::string& md5) const;
+
+    // The update that is on offer or under way.
+    int getTotalNormalFiles() const { return static_cast<int>(_downloads.size()); }
+    int getFinishNormalFiles() const { return _finishedFiles; }
+    float getTotalKilobytes() const { return _totalKilobytes; }
+    /// The finished files and what has arrived of the next.
+    float getDoneKilobytes() const;
+
+private:
+    void handleFilesInfo(const std::string& json);
+    void compareNormalFiles();
+    void downloadAndHandleFile(const ResourceFile& file);
+    void receiveFile(const ResourceFile& file, const std::string& bytes);
+    bool handleFile(const ResourceFile& file, const std::string& bytes);
+    void endDownload();
+
+    RGame& _game;
+    ESyncState _state = ESyncState_Idle;
+    ResourceList _list;
+    CatalogueSync _catalogues;
+
+    std::vector<ResourceFile> _downloads;
+    int _finishedFiles = 0;
+    /// Finished, or given up after their error was shown.
+    int _endedDownloads = 0;
+    float _totalKilobytes = 0;
+    float _finishedKilobytes = 0;
+    float _currentReceivedBytes = 0;
+};
