@@ -2,6 +2,7 @@
 
 #include "model/Enums.h"
 #include "model/GateIndex.h"
+#include "model/Honour.h"
 #include "server/Lists.h"
 #include "server/Secrets.h"
 #include "server/requests/Routes.h"
@@ -154,7 +155,7 @@ Reply finishStory(Call& call) {
     require(result.getSchemeId() == call.numbers[1], Status::UnreadableRequest);
     return finish(call, storyPlayName(call.numbers[0], result.getSchemeId()), [&] {
         model::User& user = call.player.user;
-        if (result.getHonour() >= kClearHonour) {
+        if (model::isCleared(result.getHonour())) {
             call.player.storyScores.emplace_back(user.getId(), user.getCurrentStoryGate(), result.getSchemeId(),
                                                  result.getMultipleScore(),
                                                  static_cast<int>(result.getProfessionScore()), result.getHonour());

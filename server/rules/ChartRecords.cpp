@@ -1,6 +1,7 @@
 #include "server/rules/ChartRecords.h"
 
 #include "model/Enums.h"
+#include "model/Honour.h"
 #include "server/Lists.h"
 #include "server/Player.h"
 #include "server/catalogue/Catalogues.h"
@@ -9,8 +10,6 @@ namespace server {
 namespace {
 
 constexpr std::size_t kChartsGivenWithSong = 3;
-/// A clear with the prop that keeps the player alive has a lower honour, and sets no best score.
-constexpr int kLeastScoringHonour = 3;
 
 template <typename Records>
 auto* findRecord(Records& records, int chartId) {
@@ -68,7 +67,7 @@ void giveSong(Player& player, const model::Music& song) {
 void giveChart(Player& player, int chartId, const Catalogues& catalogues) {
     const model::Scheme* previous = neighbourOf(catalogues.charts.at(chartId), -1, catalogues);
     const model::SchemeScore* record = previous != nullptr ? findChartRecord(player, previous->getId()) : nullptr;
-    own(player, chartId, previous == nullptr || (record != nullptr && record->getHonour() >= kClearHonour));
+    own(player, chartId, previous == nullptr || (record != nullptr && model::isCleared(record->getHonour())));
 }
 
 void bookResult(Player& player, const model::GameResult& result, const Catalogues& catalogues) {
@@ -78,10 +77,10 @@ void bookResult(Player& player, const model::GameResult& result, const Catalogue
         return;
     }
     best->setHonour(result.getHonour());
-    if (result.getHonour() >= kClearHonour) {
+    if (model::isCleared(result.getHonour())) {
         unlockNext(player, catalogues.charts.at(result.getSchemeId()), catalogues);
     }
-    if (result.getHonour() >= kLeastScoringHonour) {
+    if (model::countsForBest(result.getHonour())) {
         player.user.getPowerMutable() += result.getProfessionScore() - best->getProfessionScore();
         best->setMultipleScore(result.getMultipleScore());
         best->setProfessionScore(std::max(best->getProfessionScore(), result.getProfessionScore()));

@@ -8,9 +8,6 @@ namespace server {
 struct Catalogues;
 struct Player;
 
-/// The least honour of a play that counts as a clear.
-constexpr int kClearHonour = 2;
-
 bool ownsChart(const model::User& user, int chartId);
 
 /// The record of an owned chart or of one on trial, or null.

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "model/Honour.h"
 #include "server/catalogue/Catalogues.h"
-#include "server/rules/ChartRecords.h"
 
 namespace server {
 namespace {
@@ -21,7 +21,7 @@ constexpr int kFullComboBrokenChart = 2;
 constexpr const char* kBaseQuality = "D";
 
 int earned(const Rate& rate, const model::GameResult& result, int hardLevel) {
-    if (result.getHonour() < kClearHonour) {
+    if (!model::isCleared(result.getHonour())) {
         return rate.consolation;
     }
     return rate.forClear + rate.perHardLevel * hardLevel + rate.perEvaluation * result.getEvaluation();
@@ -68,7 +68,7 @@ std::vector<model::Award> playAwards(const model::GameResult& result, const mode
     const int hardLevel = catalogues.charts.at(result.getSchemeId()).getHardLevel();
     model::Award award;
     award.setGold(earned(kGoldRate, result, hardLevel)).setExperience(earned(kExperienceRate, result, hardLevel));
-    if (result.getBAllCombo() && result.getHonour() >= kClearHonour) {
+    if (result.getBAllCombo() && model::isCleared(result.getHonour())) {
         award.setBrokenChart(kFullComboBrokenChart);
     }
 
