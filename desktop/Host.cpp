@@ -3,24 +3,38 @@
 #include <cstdlib>
 
 #include "base/Files.h"
+#include "core/RGame.h"
+#include "core/app/Startup.h"
+#include "desktop/DataFolder.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
-#include "engine/Window.h"
 #include "engine/files/FileUtils.h"
 
 namespace desktop {
 namespace {
 
+/// "Config/latency.config" has an entry under this model.
+constexpr const char* kModelAndLevel = "desktop+2";
+
 /// Without a size on the command line the launch hook opens the window.
-bool launch(engine::Application& application, const Options& options) {
-    engine::Director& director = engine::Director::getInstance();
-    if (options.frameSize) {
-        director.setWindow(engine::Window::create("Sorvane", *options.frameSize));
-        if (!director.getWindow()) {
+bool launch(const Options& options) {
+    return options.frameSize ? startRenderer(*options.frameSize)
+                             : engine::Application::getCurrent()->applicationDidFinishLaunching();
+}
+
+bool setUpFiles(const Options& options) {
+    std::vector<std::string> roots = options.assetFolders;
+    if (!options.serverAddress.empty()) {
+        const auto serverAssets = makeServerAssets(options.dataFolder, options.serverAddress);
+        if (!serverAssets) {
             return false;
         }
+        roots.insert(roots.begin(), *serverAssets);
     }
-    return application.applicationDidFinishLaunching() && director.getWindow();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setResourceRoots(std::move(roots));
+    files.setWritablePath(options.dataFolder);
+    return true;
 }
 
 }  // namespace
@@ -29,17 +43,19 @@ ExitCode hostGame(const Options& options) {
     if (!base::makeFolders(options.dataFolder)) {
         return refuse("the data folder " + options.dataFolder + " cannot be made");
     }
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setResourceRoots(options.assetFolders);
-    files.setWritablePath(options.dataFolder);
+    const auto deviceId = keptDeviceId(options.dataFolder);
+    if (!deviceId || !setUpFiles(options)) {
+        return refuse("the data folder " + options.dataFolder + " cannot be written to");
+    }
 
-    // PENDING: the game's start-up hook (which makes its application) and game init
-    engine::Application* application = engine::Application::getCurrent();
-    const bool launched = application && launch(*application, options);
+    startUpHook();
+    gameInit(nullptr, nullptr, *deviceId + "+" + options.dataFolder, kModelAndLevel);
+    const bool launched = launch(options);
     if (launched) {
+        RGame::getInstance()->getMultiLanguage()->reloadDescription(options.language);
         engine::Director::getInstance().run();
     }
-    engine::Director::getInstance().shutDown();
+    endGame();
     return launched ? ExitCode{EXIT_SUCCESS} : refuse("the game could not start");
 }
 

@@ -19,6 +19,7 @@ namespace support {
 namespace {
 
 constexpr std::chrono::seconds kReplyLimit{60};
+constexpr float kLogoShownSeconds = 1.3F;
 constexpr float kSettleSeconds = 0.6F;
 
 engine::Director& director() {
@@ -89,6 +90,12 @@ bool GameDriver::tryToStart(const GameOptions& options) {
     _started = true;
     step(0);
     return true;
+}
+
+void GameDriver::startOnStillScene(const GameOptions& options) {
+    start(options);
+    step(kLogoShownSeconds);
+    scene()->stopAllActions();
 }
 
 void GameDriver::stop() {

@@ -39,6 +39,8 @@ public:
     void start(const GameOptions& options = {});
     /// The same for a start that may fail.
     bool tryToStart(const GameOptions& options = {});
+    /// Starts the game and stops the logo short of its end: a still scene to open boxes and panels over.
+    void startOnStillScene(const GameOptions& options = {});
     void stop();
     void restart();
     bool isStarted() const { return _started; }
