@@ -142,6 +142,32 @@ TEST_F(ScreenHelpers, AGrayWidgetLosesItsColours) {
     EXPECT_FALSE(isGray());
 }
 
+TEST_F(ScreenHelpers, AnimationsTakeThePlaceOfTheirPlaceholders) {
+    assets().write("beat.gaf", R"({"size": [101, 60], "fps": 60, "frames": 6, "parts": []})");
+    assets().write("burst.json", R"({"fps": 60, "frames": 6, "parts": []})");
+    const std::string atlas = "popup/popup_plist.plist";
+    start({.framePixels = {800, 600}});
+    add("place")->setPosition(300, 200);
+
+    std::vector<int> frames;
+    const auto noteFrame = [&frames](auto*, int frame) { frames.push_back(frame); };
+    const auto* flash = CommonUIHelper::setFlashPlayOnce(scene(), "place", "beat.gaf", noteFrame);
+    EXPECT_FALSE(CommonUIHelper::addOncePlayFlash(scene(), "place", "beat.gaf", noteFrame)->isVisible());
+    EXPECT_THAT(flash->getPosition(), isNear(engine::Vec2(250, 230)));
+    EXPECT_THAT(CommonUIHelper::addSpine(scene(), "place", "burst.json", atlas)->getPosition(),
+                isNear(engine::Vec2(300, 200)));
+    EXPECT_FALSE(isShown("place"));
+
+    int endings = 0;
+    CommonUIHelper::addFullScreenSpine("burst.json", atlas, [&endings](int) { ++endings; });
+    const engine::Ref<engine::Node> fullScreen = scene()->getChildren().back();
+    EXPECT_THAT(fullScreen->getPosition(), isNear(engine::Vec2(568, 320)));
+    advance(0.5F);
+    EXPECT_THAT(frames, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(fullScreen->isRunning());
+}
+
 TEST_F(ScreenHelpers, HeadFramesGoByVipTierThenMonthCardThenQuality) {
     startOnStillScene();
     auto* frame = add<ImageView>("frame");
