@@ -1,0 +1,152 @@
+#include "bench/support/ReferenceFrame.h"
+
+#include <GLES2/gl2.h>
+
+#include <limits>
+
+#include "bench/support/Figure.h"
+#include "support/platform/EngineTest.h"
+
+namespace bench {
+namespace {
+
+constexpr int kWidth = 1136;
+constexpr int kHeight = 640;
+constexpr int kVerticesPerQuad = 6;
+
+// A vertex is its position in clip space followed by its texture coordinate.
+constexpr const char* kVertexShader = R"(
+attribute vec4 vertex;
+varying vec2 texCoord;
+void main() {
+    gl_Position = vec4(vertex.xy, 0.0, 1.0);
+    texCoord = vertex.zw;
+})";
+
+constexpr const char* kFragmentShader = R"(
+precision highp float;
+uniform sampler2D picture;
+varying vec2 texCoord;
+void main() { gl_FragColor = texture2D(picture, texCoord); })";
+
+GLuint buildProgram() {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glBindAttribLocation(program, 0, "vertex");
+    glLinkProgram(program);
+    return program;
+}
+
+GLuint upload(const engine::Image& image) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.data());
+    return texture;
+}
+
+void appendQuad(std::vector<float>& vertices, engine::Vec2 corner, engine::Size size) {
+    for (const engine::Vec2 share : {engine::Vec2(0, 0), {1, 0}, {0, 1}, {0, 1}, {1, 0}, {1, 1}}) {
+        vertices.insert(vertices.end(), {(corner.x + share.x * size.width) * 2 / kWidth - 1,
+                                         (corner.y + share.y * size.height) * 2 / kHeight - 1, share.x, 1 - share.y});
+    }
+}
+
+}  // namespace
+
+engine::Image ReferenceFrame::layerPicture(int layer) {
+    engine::Image image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            image.at(x, y) = {x * 255 / kWidth, y * 255 / kHeight, layer * 100, 160};
+        }
+    }
+    return image;
+}
+
+engine::Image ReferenceFrame::quadPicture() {
+    return {kQuadSide, kQuadSide, {255, 126, 182, 200}};
+}
+
+engine::Vec2 ReferenceFrame::quadPosition(int quad) {
+    return {quad * 37 % (kWidth - kQuadSide), quad * 101 % (kHeight - kQuadSide)};
+}
+
+ReferenceFrame::ReferenceFrame() {
+    support::openOffscreenWindow();
+    _program = buildProgram();
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        _textures.push_back(upload(layerPicture(layer)));
+    }
+    _textures.push_back(upload(quadPicture()));
+
+    std::vector<float> vertices;
+    appendQuad(vertices, {}, {kWidth, kHeight});
+    for (int quad = 0; quad < kQuadCount; ++quad) {
+        appendQuad(vertices, quadPosition(quad), {kQuadSide, kQuadSide});
+    }
+    glGenBuffers(1, &_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+ReferenceFrame::~ReferenceFrame() {
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteTextures(static_cast<GLsizei>(_textures.size()), _textures.data());
+    glDeleteProgram(_program);
+}
+
+void ReferenceFrame::draw() const {
+    glViewport(0, 0, kWidth, kHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(_program);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    for (std::size_t layer = 0; layer < kLayerCount; ++layer) {
+        glBindTexture(GL_TEXTURE_2D, _textures[layer]);
+        glDrawArrays(GL_TRIANGLES, 0, kVerticesPerQuad);
+    }
+    glBindTexture(GL_TEXTURE_2D, _textures.back());
+    glDrawArrays(GL_TRIANGLES, kVerticesPerQuad, kQuadCount * kVerticesPerQuad);
+    glDisableVertexAttribArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+ReferenceFrame::Comparison ReferenceFrame::compare(const std::function<void()>& frame) const {
+    constexpr int kRounds = 12;
+    constexpr int kFramesPerRound = 10;
+    const auto secondsPerFrame = [](const std::function<void()>& work) {
+        const double start = cpuSeconds();
+        for (int count = 0; count < kFramesPerRound; ++count) {
+            work();
+            glFinish();
+        }
+        return (cpuSeconds() - start) / kFramesPerRound;
+    };
+    Comparison best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int round = 0; round < kRounds; ++round) {
+        best.referenceSeconds = std::min(best.referenceSeconds, secondsPerFrame([this] { draw(); }));
+        best.frameSeconds = std::min(best.frameSeconds, secondsPerFrame(frame));
+    }
+    return best;
+}
+
+}  // namespace bench

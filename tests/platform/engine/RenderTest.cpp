@@ -1,0 +1,222 @@
+#include "base/Files.h"
+#include "base/MissingResources.h"
+#include "engine/Window.h"
+#include "engine/render/AnimationCache.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "support/platform/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using support::isNear;
+using testing::ElementsAre;
+
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+/// 20 x 20: red and green above, blue and white below.
+Image quarters() {
+    Image image(20, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            image.at(x, y) = y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : kWhite);
+        }
+    }
+    return image;
+}
+
+class RenderTest : public support::EngineTest {
+protected:
+    Node* box(Color color, Vec2 position, Size size = {100, 100}) {
+        return add(ColorLayer::create(color, size), position);
+    }
+
+    template <class T = Sprite>
+    T* picture(Image image, Vec2 corner) {
+        T* sprite = add(makeRef<T>(), corner);
+        sprite->setTexture(Texture::create(std::move(image)));
+        sprite->setAnchorPoint({});
+        return sprite;
+    }
+
+    void writeAtlas() {
+        ASSERT_TRUE(quarters().savePng(resources.write("art/sheet.png", "")));
+        resources.write("art/sheet.plist", R"(<plist><dict><key>frames</key><dict>
+            <key>green</key><dict><key>frame</key><string>{{10,0},{10,10}}</string></dict>
+            <key>blue</key><dict><key>frame</key><string>{{0,10},{10,10}}</string></dict></dict>
+            <key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)");
+    }
+
+    static int drawCalls() { return director().getRenderer().getStatistics().drawCalls; }
+    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+};
+
+TEST_F(RenderTest, LocalAndGlobalOrderDecideWhatIsOnTop) {
+    Node* red = box(kRed, {});
+    red->addChild(ColorLayer::create(kBlue, {150, 50}), -1);
+    Node* green = box(kGreen, {50, 0});
+    draw();
+    EXPECT_EQ(pixel(25, 25), kRed);
+    EXPECT_EQ(pixel(75, 25), kGreen);
+
+    green->setLocalZOrder(-1);
+    draw();
+    EXPECT_EQ(pixel(75, 25), kRed);
+    EXPECT_EQ(pixel(125, 25), kBlue);
+
+    green->setGlobalZOrder(1);
+    box(kWhite, {}, kDefaultDesignSize);
+    draw();
+    EXPECT_EQ(pixel(75, 25), kGreen);
+    EXPECT_EQ(pixel(25, 25), kWhite);
+}
+
+TEST_F(RenderTest, BlendFunctionsMixAsNamedAndTheWindowStaysOpaque) {
+    box({0, 100, 200}, {}, {300, 20});
+    picture(Image(20, 20, {200, 0, 0, 128}), {0, 0});
+    picture(Image(20, 20, {200, 0, 0, 128}), {100, 0})->setBlendFunc(kAdditiveBlend);
+    picture(Image(20, 20, kWhite), {200, 0})->setColorAndOpacity({200, 0, 0, 128});
+    draw();
+    EXPECT_THAT(pixel(10, 10), isNear(Color(100, 50, 100)));
+    EXPECT_THAT(pixel(110, 10), isNear(Color(100, 100, 200)));
+    EXPECT_THAT(pixel(210, 10), isNear(Color(100, 50, 100)));
+}
+
+TEST_F(RenderTest, PicturesAreUprightAndCanBeFlippedTurnedAndCropped) {
+    picture(quarters(), {0, 0});
+    picture(quarters(), {100, 0})->setFlippedX(true);
+    picture(quarters(), {200, 0})->setFlippedY(true);
+    picture(quarters(), {300, 20})->setRotation(90);
+    picture(quarters(), {400, 0})->setVisibleShare({0.5f, 0, 0.5f, 1});
+    draw();
+    EXPECT_THAT(
+        (std::vector{pixel(5, 15), pixel(105, 15), pixel(205, 15), pixel(315, 15), pixel(405, 15), pixel(412, 15)}),
+        ElementsAre(kRed, kGreen, kBlue, kRed, kBlack, kGreen));
+}
+
+TEST_F(RenderTest, ScaledEdgesHaveNoDarkFringe) {
+    box(kWhite, {});
+    Image dot(3, 3);
+    dot.at(1, 1) = kWhite;
+    picture(dot, {})->setScale(30);
+    draw();
+    EXPECT_THAT(pixel(30, 45), isNear(kWhite));
+}
+
+TEST_F(RenderTest, NestedClipsCutDrawingAndTouchesOnAStretchedFrame) {
+    support::openOffscreenWindow({400, 300});
+    director().getWindow()->setFrameSize({568, 960});
+    Node* outer = box(kBlue, {100, 100}, {200, 200});
+    Node* inner = box(kGreen, {100, 100}, {200, 200});
+    Node* content = box(kRed, {50, -500}, {1000, 1000});
+    outer->addChild(inner);
+    inner->addChild(content);
+    outer->setClippingEnabled(true);
+    inner->setClippingEnabled(true);
+    box(kWhite, {1000, 500});
+    EXPECT_EQ(draw().getHeight(), 960);
+    EXPECT_THAT((std::vector{pixel(275, 150), pixel(225, 250), pixel(275, 250), pixel(305, 250), pixel(275, 305),
+                             pixel(1050, 550)}),
+                ElementsAre(kBlue, kGreen, kRed, kBlack, kBlack, kWhite));
+    EXPECT_TRUE(content->containsWorldPoint({275, 250}));
+    EXPECT_FALSE(content->containsWorldPoint({305, 250}));
+}
+
+TEST_F(RenderTest, ANineSliceKeepsItsBorders) {
+    auto* panel = picture<NineSliceSprite>(quarters(), {});
+    panel->setCapInsets({12, 12, 4, 4});
+    panel->setContentSize({200, 100});
+    draw();
+    EXPECT_THAT((std::vector{pixel(8, 92), pixel(11, 92), pixel(8, 88), pixel(100, 50), pixel(199, 0), pixel(201, 0)}),
+                ElementsAre(kRed, kGreen, kBlue, kWhite, kWhite, kBlack));
+}
+
+TEST_F(RenderTest, SpritesOfOneAtlasShareACallAndUnseenOnesCostNone) {
+    writeAtlas();
+    ASSERT_TRUE(frames.addAtlas("art/sheet.plist"));
+    constexpr int kBeyondOneCall = 17000;
+    for (int index = 0; index < kBeyondOneCall; ++index) {
+        add(Sprite::createWithFrame(index % 2 ? "green" : "blue"), {index % 1000, 50})->setScale(0.2f);
+    }
+    add(Sprite::createWithFrame("blue"), {500, 300});
+    box(kRed, {-200, 0});
+    box(kRed.withAlpha(0), {});
+    draw();
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(pixel(500, 300), kBlue);
+}
+
+TEST_F(RenderTest, CachesDropWhatIsUnusedAndAnAtlasRestoresIt) {
+    writeAtlas();
+    resources.write("animations.plist", R"(<plist><dict><key>animations</key><dict><key>blink</key><dict>
+        <key>delay</key><real>0.25</real><key>frames</key><array><string>green</string></array></dict></dict></dict></plist>)");
+    frames.addAtlas("art/sheet.plist");
+    AnimationCache::getInstance().addAnimations("animations.plist");
+    EXPECT_EQ(AnimationCache::getInstance().get("blink")->secondsPerFrame, 0.25f);
+    frames.removeUnused();
+    TextureCache::getInstance().removeUnused();
+    EXPECT_EQ(frames.find("blue"), nullptr);
+
+    frames.addAtlas("art/sheet.plist");
+    EXPECT_EQ(frames.get("blue")->getTexture(), frames.get("green")->getTexture());
+    AnimationCache::getInstance().removeUnused();
+    frames.removeUnused();
+    TextureCache::getInstance().removeUnused();
+    EXPECT_EQ(TextureCache::getInstance().size(), 0U);
+}
+
+TEST_F(RenderTest, MissingAndDamagedResourcesAreReportedAndDrawnAsNothing) {
+    writeAtlas();
+    resources.write("cut.png", base::readFile(resources.path() + "art/sheet.png")->substr(0, 60));
+    resources.write("text.png", "no picture");
+    resources.write("art/escape.plist",
+                    "<plist><dict><key>frames</key><dict/><key>metadata</key><dict>"
+                    "<key>textureFileName</key><string>../cut.png</string></dict></dict></plist>");
+    for (const auto& sprite :
+         {Sprite::create("cut.png"), Sprite::create("text.png"), Sprite::createWithFrame("gone")}) {
+        add(sprite, {10, 10});
+    }
+    EXPECT_FALSE(frames.addAtlas("text.png"));
+    EXPECT_FALSE(frames.addAtlas("art/escape.plist"));
+    draw();
+    EXPECT_EQ(pixel(10, 10), kBlack);
+    EXPECT_THAT(base::takeMissingResources(),
+                ElementsAre("atlas text.png", "frame gone", "picture ../cut.png", "picture text.png"));
+}
+
+TEST_F(RenderTest, AProgramFromFilesIsSharedAndABrokenOneDrawsNothing) {
+    resources.write("flat.vsh",
+                    "attribute vec4 a_position; uniform mat4 u_mvp; void main() { gl_Position = u_mvp * a_position; }");
+    resources.write("flat.fsh", "void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }");
+    ProgramCache& programs = ProgramCache::getInstance();
+    picture(quarters(), {0, 0})->setProgram(programs.load("flat.vsh", "flat.fsh"));
+    picture(quarters(), {100, 0})->setProgram(makeRef<Program>("nonsense", ""));
+    picture(quarters(), {200, 0})->setProgram(programs.find(kSpriteProgram));
+    draw();
+    EXPECT_THAT((std::vector{pixel(5, 15), pixel(105, 15), pixel(205, 15)}), ElementsAre(kGreen, kBlack, kRed));
+    EXPECT_EQ(programs.load("flat.vsh", "flat.fsh"), programs.load("flat.vsh", "flat.fsh"));
+}
+
+TEST_F(RenderTest, ARenderTextureCapturesAHiddenLayerAtItsOwnResolution) {
+    support::openOffscreenWindow();
+    Node* layer = box(kRed, {0, 320}, {568, 320});
+    layer->setVisible(false);
+    RenderTexture* capture = add(RenderTexture::create(284, 160), {568, 320});
+    capture->setScale(4);
+    capture->capture(*layer, kTransparent);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(capture->readPixels().at(10, 10), kRed);
+    EXPECT_EQ(capture->readPixels().at(10, 150), kTransparent);
+
+    box(kBlue, {}, kDefaultDesignSize)->setLocalZOrder(-1);
+    draw();
+    EXPECT_THAT((std::vector{pixel(100, 500), pixel(100, 100), pixel(700, 500)}), ElementsAre(kRed, kBlue, kBlue));
+}
+
+}  // namespace
+}  // namespace engine
