@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "core/util/codec/Hash.h"
 #include "model/Enums.h"
+#include "model/Pricing.h"
 #include "server/Lists.h"
 #include "server/requests/Routes.h"
 #include "server/rules/Belongings.h"
@@ -10,7 +11,6 @@
 namespace server {
 namespace {
 
-constexpr int kMonthCardGold = 188;
 constexpr int kTrialDays = 7;
 
 Reply catalogueSums(Call& call) {
@@ -85,7 +85,7 @@ Reply claimMonthCardAward(Call& call) {
     model::User& user = call.player.user;
     require(user.getIsSuper(), Status::NoMonthCard);
     require(!user.getIsReceiveSuperAward(), Status::AlreadyClaimed);
-    user.setIsReceiveSuperAward(true).getGoldMutable() += kMonthCardGold;
+    user.setIsReceiveSuperAward(true).getGoldMutable() += model::kMonthCardDailyGold;
     return {};
 }
 

@@ -20,6 +20,7 @@
 #include "net/stores/PropCache.h"
 #include "net/stores/RankingsCache.h"
 #include "ui/guide/RUIComGuide.h"
+#include "ui/hub/RLayerRecharge.h"
 #include "ui/rules/PieceHelper.h"
 #include "ui/rules/RankingUtils.h"
 
@@ -162,8 +163,8 @@ void RGame::logout() {
     turnToScene(SceneIds::EScene_WelcomePage);
 }
 
-void RGame::showRechargeWindow(RechargeWindowType /*type*/) {
-    // PENDING: RLayerRecharge::show(this, type)
+void RGame::showRechargeWindow(RechargeWindowType type) {
+    RLayerRecharge::show(this, type);
 }
 
 void RGame::doSocialShare(const std::string& text) {

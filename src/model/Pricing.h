@@ -4,6 +4,9 @@
 
 namespace model {
 
+/// What a holder of the month card may claim once a day.
+inline constexpr int kMonthCardDailyGold = 188;
+
 /// Whether the month card lowers the price: it does for albums, charts, head images and equipment.
 bool isDiscountable(const Goods& goods);
 

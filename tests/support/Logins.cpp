@@ -14,6 +14,7 @@
 #include "net/stores/PieceCache.h"
 #include "net/stores/PropCache.h"
 #include "scenes/start/welcome/RSceneWelcomePage.h"
+#include "support/steps/HubSteps.h"
 #include "ui/guide/RUIComGuide.h"
 
 namespace support {
@@ -42,9 +43,12 @@ void finishGuide(RGame& game) {
     game.getRUIComGuide()->saveGuidePosData();
 }
 
-void waitForHub(GameDriver& driver) {
+void waitForHub(GameDriver& driver, StartPanels panels = StartPanels::Closed) {
+    driver.waitForScene(RScene::EScene_Main);
     driver.settle();
-    // PENDING: driver.waitForScene(RScene::EScene_Main) before the line above, once the hub exists
+    if (panels == StartPanels::Closed) {
+        closeStartPanels(driver);
+    }
 }
 
 void logInWithSampleAccount(GameDriver& driver) {
@@ -160,7 +164,7 @@ void reachLoginChoice(GameDriver& driver) {
     driver.settle();
 }
 
-int logInAsNewPlayer(GameDriver& driver, Guide guide, const std::string& nickname) {
+int logInAsNewPlayer(GameDriver& driver, Guide guide, const std::string& nickname, StartPanels panels) {
     reachLoginChoice(driver);
     tapAndSettle(driver, "quick_login");
     driver.tap("button_skip");
@@ -169,14 +173,14 @@ int logInAsNewPlayer(GameDriver& driver, Guide guide, const std::string& nicknam
     if (guide == Guide::Finished) {
         finishGuide(driver.game());
     }
-    waitForHub(driver);
+    waitForHub(driver, panels);
     return driver.user().getId();
 }
 
-void logInAsSamplePlayer(GameDriver& driver) {
+void logInAsSamplePlayer(GameDriver& driver, StartPanels panels) {
     reachLoginChoice(driver);
     logInWithSampleAccount(driver);
-    waitForHub(driver);
+    waitForHub(driver, panels);
 }
 
 void logInAgain(GameDriver& driver) {

@@ -18,6 +18,9 @@ enum class Guide {
     Finished,
 };
 
+/// The panels that the hub opens after a login.
+enum class StartPanels { Closed, Open };
+
 /// Starts the game if need be and goes through the logo and any update, up to the bare start screen.
 void reachStartScreen(GameDriver& driver);
 /// From anywhere: logs out and waits for the choice between device and account.
@@ -25,9 +28,9 @@ void reachLoginChoice(GameDriver& driver);
 
 /// Registers the driver's device and returns the new player's id.
 int logInAsNewPlayer(GameDriver& driver, Guide guide = Guide::Finished,
-                     const std::string& nickname = kNewPlayerNickname);
+                     const std::string& nickname = kNewPlayerNickname, StartPanels panels = StartPanels::Closed);
 /// The account that is far along; its guide is finished. To set a scene, call `server().changeUser` first.
-void logInAsSamplePlayer(GameDriver& driver);
+void logInAsSamplePlayer(GameDriver& driver, StartPanels panels = StartPanels::Closed);
 /// Logs out, and in again as the same player, who then has what the server holds.
 void logInAgain(GameDriver& driver);
 

@@ -14,18 +14,17 @@ constexpr const char* kVersionFile = "Config/version.json";
 constexpr std::string_view kSecretParameter = "&app_secret=";
 constexpr int kTargetPlatform = 0;
 
-/// Without a version the placeholder itself is sent, and the server decides what to make of it.
-std::string clientVersion() {
-    constexpr std::string_view kUnknown = "$CLIENT_VERSION";
+}  // namespace
+
+std::optional<std::string> clientVersion() {
     const auto& files = engine::FileUtils::getInstance();
     if (!files.fileExists(kVersionFile)) {
-        return std::string(kUnknown);
+        return std::nullopt;
     }
     const base::JsonDocument document(files.readText(kVersionFile));
-    return document.root()["version"].asString(kUnknown);
+    const base::Json version = document.root()["version"];
+    return version.isString() ? std::optional(version.asString()) : std::nullopt;
 }
-
-}  // namespace
 
 ServerEndpoints::ServerEndpoints(const base::DeploymentSettings& settings)
     : _appKey(settings.get("app_key")),
@@ -65,7 +64,8 @@ bool ServerEndpoints::isInProductDomain(const std::string& url) const {
 std::string withClientQuery(const std::string& url) {
     const char* query = url.find('?') == std::string::npos ? "?osId=$TARGET_PLATFORM&version=$CLIENT_VERSION"
                                                            : "&osId=$TARGET_PLATFORM&version=$CLIENT_VERSION";
-    return url + fillPlaceholders(query, {{"$TARGET_PLATFORM", kTargetPlatform}, {"$CLIENT_VERSION", clientVersion()}});
+    return url + fillPlaceholders(query, {{"$TARGET_PLATFORM", kTargetPlatform},
+                                          {"$CLIENT_VERSION", clientVersion().value_or("$CLIENT_VERSION")}});
 }
 
 std::string withSecretMasked(std::string url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace base {
@@ -39,7 +40,10 @@ private:
     std::string _refererHost;
 };
 
-/// Adds the platform and the client version, which is read anew each time.
+/// Read anew each time; none without a usable version file.
+std::optional<std::string> clientVersion();
+
+/// Adds the platform and the client version. Without a version its placeholder is sent, for the server to judge.
 std::string withClientQuery(const std::string& url);
 
 /// The URL as it may be logged.

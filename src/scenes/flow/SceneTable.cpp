@@ -1,5 +1,6 @@
 #include "scenes/flow/SceneTable.h"
 
+#include "scenes/hub/RSceneMain.h"
 #include "scenes/start/RSceneLogo.h"
 #include "scenes/start/welcome/RSceneWelcomePage.h"
 
@@ -20,7 +21,7 @@ const SceneTable& gameScenes() {
     static const SceneTable kScenes = {
         {RScene::EScene_WelcomePage, make<RSceneWelcomePage>},
 
-        // PENDING: {RScene::EScene_Main, make<RSceneMain>},
+        {RScene::EScene_Main, make<RSceneMain>},
 
         // PENDING: {RScene::EScene_FreeMode, make<RSceneFreeMode>},
 

@@ -19,8 +19,10 @@ void LayoutPanel::close(Closing how) {
     }
     if (how == Closing::Hide) {
         UIUtils::invisibleNodeFadeOut(this);
-    } else {
+    } else if (how == Closing::Remove) {
         UIUtils::removeNodeFadeOut(this);
+    } else {
+        removeFromParent();
     }
     // A copy, as the callback may set another.
     callIfSet(std::function<void()>(_closeCallback));

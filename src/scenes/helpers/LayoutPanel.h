@@ -18,7 +18,7 @@
 class LayoutPanel : public engine::Layer {
 public:
     /// A hidden panel stays in its scene and can be shown again.
-    enum class Closing { Hide, Remove };
+    enum class Closing { Hide, Remove, RemoveAtOnce };
 
     /// Is called each time the panel begins to close.
     void setCloseCallback(std::function<void()> callback) { _closeCallback = std::move(callback); }

@@ -8,6 +8,9 @@
 class RGame;
 class RShop;
 
+/// The local order of a window that is put into a scene's "background": over all of the scene, and under the bar.
+inline constexpr int kOrderUnderUserBar = 1000;
+
 /// The bar across the top of the menu scenes: the player, his three counters with their top-up buttons, the shop and
 /// the way back. A scene adds it after its own layout: `addChild(UserInfoDisplay::create(getSceneModel()))`.
 class UserInfoDisplay : public LayoutPanel {
@@ -38,7 +41,7 @@ private:
     RGame* _game = nullptr;
     engine::Widget* _barRoot = nullptr;
     /// Null until the shop is first opened. It lies in the scene's background, under the bar.
-    engine::Ref<RShop> _shop;
+    RShop* _shop = nullptr;
     bool _shopOpen = false;
     bool _homeRequested = false;
 };

@@ -3,6 +3,7 @@
 
 #include "core/MsgManager.h"
 #include "core/util/StrTool.h"
+#include "model/Pricing.h"
 #include "model/Records.h"
 #include "net/client/GameServerUrl.h"
 #include "net/client/LotteryCost.h"
@@ -17,8 +18,6 @@
 using namespace GameServerUrl;
 
 namespace {
-
-constexpr int kMonthCardDailyGold = 188;
 
 void addGold(RGame& game, int amount) {
     game.getUserMutable().setGold(game.getUser().getGold() + amount);
@@ -95,7 +94,7 @@ void RemoterServers::reReceiveLoginAward(int day, int cost, int dayCount, Status
 
 void RemoterServers::receiveMonthCardAward(StatusCallback done) {
     const auto book = [this](const ServerReply&) {
-        addGold(_game, kMonthCardDailyGold);
+        addGold(_game, model::kMonthCardDailyGold);
         _game.getUserMutable().setIsReceiveSuperAward(true);
         _game.getMsgManager()->readNotice(MsgManager::EMSG_MonthCardAward);
     };
