@@ -21,6 +21,10 @@ std::string servedContentFolder() {
     return SOURCE_DIR "/build/content/served/";
 }
 
+std::string documentsFolder() {
+    return SOURCE_DIR "/build/content/documents/";
+}
+
 std::string programFolder() {
     return BINARY_DIR "/bin/";
 }

@@ -10,6 +10,8 @@ std::string sourceFolder();
 std::string appContentFolder();
 /// The packed resources that the resource server offers.
 std::string servedContentFolder();
+/// A document directory after a complete download; not to be written to.
+std::string documentsFolder();
 /// The programs of the preset under test.
 std::string programFolder();
 std::string libraryFolder();

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "core/RGame.h"
 #include "engine/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -15,7 +16,8 @@ engine::Ref<TailSprite> TailSprite::create(const std::string& flowerTag) {
 bool TailSprite::init(const std::string& flowerTag) {
     resetTailSprite();
     _flowerTag = flowerTag;
-    // PENDING: RGame::getInstance, to add the atlas "MusicPlayer/flower/" + tag + ".plist" of the document directory
+    engine::SpriteFrameCache::getInstance().addAtlas(RGame::getInstance()->getDocumentDir() + "MusicPlayer/flower/" +
+                                                     flowerTag + ".plist");
     const engine::Size screen = engine::Director::getInstance().getFrameSize();
     const engine::Size design = engine::Director::getInstance().getDesignSize();
     _aspectFactor = (screen.width * design.height) / (screen.height * design.width);
