@@ -16,7 +16,6 @@ namespace {
 /// A story chapter is its opening and four gates.
 constexpr int kStoryCycle = 5;
 constexpr int kTeachingChapter = 1;
-constexpr int kLastGateWithoutStamina = 7;
 constexpr int kGateUnlockPrice = 150;
 constexpr int kGateUnlockPriceWithMonthCard = 120;
 constexpr int kFailedHonour = 1;
@@ -178,7 +177,7 @@ const model::ChallengGate& reachableGate(const Call& call, int index) {
 Reply beginChallenge(Call& call) {
     const int index = call.numbers[0];
     reachableGate(call, index);
-    return begin(call, playName("challenge", index), index > kLastGateWithoutStamina);
+    return begin(call, playName("challenge", index), index > model::kLastTeachingGate);
 }
 
 Reply finishChallenge(Call& call) {

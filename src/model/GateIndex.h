@@ -4,6 +4,8 @@
 namespace model {
 
 constexpr int kGatesPerChapter = 10;
+/// The gates up to this index each teach a kind of note, and cost no stamina.
+constexpr int kLastTeachingGate = 7;
 
 constexpr int gateIndex(int chapterId, int gateNumber) {
     return (chapterId - 1) * kGatesPerChapter + gateNumber;

@@ -53,7 +53,9 @@ def render_pictures(job: Job, pictures: dict, expander: Expander, prefix: str = 
     rendered = []
     for pattern, written in pictures.items():
         with inside(pattern):
-            for layer in expander.expand([written | {"file": str(pattern)}]):
+            # A list holds definitions of whole sets, whose pictures name themselves.
+            entries = written if isinstance(written, list) else [written | {"file": str(pattern)}]
+            for layer in expander.expand(entries):
                 name = f"{prefix}{str(layer.pop('file')).removesuffix('.png')}.png"
                 rendered.append(render_picture(job, name, layer, palette))
     return rendered

@@ -38,6 +38,7 @@ public:
     void updateFiles();
     void updateRemoteObjectsInfo();
 
+    bool isSongListed(const std::string& fileName) const { return _list.musicSums.contains(fileName); }
     /// Whether the server lists this sum for the file. False for a file that it does not list.
     bool isSameVersionForFile(EFileType type, const std::string& fileName, const std::string& md5) const;
 

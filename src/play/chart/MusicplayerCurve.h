@@ -21,6 +21,8 @@ public:
 
     Kind kind() const { return _kind; }
     float length() const;
+    /// Of an arc.
+    const Circle& circle() const { return _circle; }
     /// Of an arc, in radians; positive when it runs counter-clockwise.
     float sweep() const { return _sweep; }
     /// `t` runs from 0 to 1.

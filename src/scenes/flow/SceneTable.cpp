@@ -1,6 +1,8 @@
 #include "scenes/flow/SceneTable.h"
 
 #include "scenes/hub/RSceneMain.h"
+#include "play/scene/RSceneGamePlay.h"
+#include "scenes/RSceneLoading.h"
 #include "scenes/start/RSceneLogo.h"
 #include "scenes/start/welcome/RSceneWelcomePage.h"
 
@@ -39,11 +41,11 @@ const SceneTable& gameScenes() {
 
         // PENDING: {RScene::EScene_ActivityMode, make<RSceneActivityMode>},
 
-        // PENDING: {RScene::EScene_Loading, make<RSceneLoading>},
+        {RScene::EScene_Loading, make<RSceneLoading>},
 
         {RScene::EScene_Logo, make<RSceneLogo>},
 
-        // PENDING: {RScene::EScene_GamePlay, make<RSceneGamePlay>},
+        {RScene::EScene_GamePlay, make<RSceneGamePlay>},
 
         // PENDING: {RScene::EScene_BeforeStory, make<RSceneBeforeStory>},
     };

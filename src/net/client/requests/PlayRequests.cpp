@@ -20,8 +20,6 @@ using namespace GameServerUrl;
 
 namespace {
 
-/// The teaching gates cost no stamina.
-constexpr int kLastFreeGate = 7;
 /// A story chart with a higher honour is cleared.
 constexpr int kFailedHonour = 1;
 
@@ -134,7 +132,8 @@ void RemoterServers::beginGame_StoryMode(int storyGate, int schemeId, const std:
 
 void RemoterServers::beginGame_ChallengeMode(int gateId, const std::vector<int>& propIds, StatusCallback done) {
     beginGame(_game, *_transport, ServerRequest::post(URL_CHALLENGE_GATE_START, {{"$GateID", gateId}}),
-              {EGameMode_Challenge, runMission(gateId), propIds, gateId > kLastFreeGate ? 1 : 0}, std::move(done));
+              {EGameMode_Challenge, runMission(gateId), propIds, gateId > model::kLastTeachingGate ? 1 : 0},
+              std::move(done));
 }
 
 void RemoterServers::beginGame_ActivityMode(int activityId, const std::vector<int>& propIds, StatusCallback done) {

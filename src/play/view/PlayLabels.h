@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/text/Label.h"
+
+/// A centred text in the game's font.
+engine::Ref<engine::Label> playLabel(std::string text, float fontSize, engine::Color color);
+/// The same in white with a black outline.
+engine::Ref<engine::Label> outlinedLabel(std::string text, float fontSize, float outlineWidth);
+
+/// Cuts off the fraction. Scores and factors stem from downloaded numbers, so the result is held within an int.
+int wholePart(float value);
+/// "15%" for 0.155.
+std::string percentText(float factor);

@@ -1,0 +1,115 @@
+#include "scenes/RSceneLoading.h"
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "base/Log.h"
+#include "core/GameManager.h"
+#include "core/RGame.h"
+#include "core/util/FileManagement.h"
+#include "core/util/Random.h"
+#include "engine/files/FileUtils.h"
+#include "engine/layout/Layout.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/Text.h"
+#include "net/client/RemoterServers.h"
+#include "net/sync/RemoteResourceHelper.h"
+#include "play/SongFiles.h"
+#include "scenes/helpers/MenuMusic.h"
+#include "scenes/helpers/UIUtils.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kMarkerInset = 5;
+constexpr auto kSong = RemoteResourceHelper::EFileType_Music;
+
+/// Empty when the file has none.
+std::string randomTip() {
+    const base::JsonDocument file(FileUtils::getInstance().readText("Config/loadingtips.json"));
+    const base::Json tips = file.root()["tips"];
+    return tips.at(static_cast<std::size_t>(Random::GetRandIntBetween(0, static_cast<int>(tips.size())))).asString();
+}
+
+}  // namespace
+
+Ref<RSceneLoading> RSceneLoading::create(RGame* game) {
+    return makeInitialised<RSceneLoading>(game);
+}
+
+bool RSceneLoading::init(RGame* game) {
+    initIScene(game);
+    addChild(loadLayout("loading/loading.csb"));
+    const SongFiles files(*game);
+    FileUtils::createFolder(files.songFolder);
+    FileUtils::createFolder(files.chartFolder);
+
+    child<Text>(this, "loading_tips")->setString(randomTip());
+    _loadingBar = child<LoadingBar>(this, "loadingbar");
+    _loadingEnd = child(_loadingBar, "loading_end");
+    setLoadingPercent(1);
+    playMenuMusic(EBGM_Background);
+    UIUtils::adaptNode(child(this, "loadingback"));
+    return true;
+}
+
+void RSceneLoading::scheduleFuncsBegin() {
+    scheduleOnce(
+        "start_game", [this](float) { startGame(); }, 0);
+}
+
+void RSceneLoading::startGame() {
+    const SongFiles files(*getGame());
+    if (isNeedDownloadFile(files.songName, files.songPath)) {
+        downloadOggFile(files);
+    } else {
+        turnToGameScene();
+    }
+}
+
+bool RSceneLoading::isNeedDownloadFile(const std::string& fileName, const std::string& path) const {
+    const RemoteResourceHelper& resources = *getGame()->getRemoteRssourceHelper();
+    return !base::isFile(path) || !resources.isSameVersionForFile(kSong, fileName, FileManagement::GetFileMD5(path));
+}
+
+void RSceneLoading::downloadOggFile(const SongFiles& files) {
+    base::log("start to download musicfile");
+    const auto giveUpLater = whileAlive(this, [this](auto...) { giveUp(); });
+    const auto done = [this, files, giveUpLater](int, const std::string& bytes) {
+        if (keepSong(files, bytes)) {
+            turnToGameScene();
+        } else {
+            getGame()->getRemoteServers()->showGameServerErrorCode(kStatusBadReply, giveUpLater);
+        }
+    };
+    const auto progress = [this](double totalBytes, double receivedBytes) {
+        if (totalBytes > 0 && receivedBytes > 0) {
+            setLoadingPercent(static_cast<float>(receivedBytes / totalBytes * 100));
+        }
+    };
+    getGame()->getRemoteServers()->download(files.songName, whileAlive(this, done), whileAlive(this, progress),
+                                            giveUpLater);
+}
+
+bool RSceneLoading::keepSong(const SongFiles& files, const std::string& bytes) const {
+    const RemoteResourceHelper& resources = *getGame()->getRemoteRssourceHelper();
+    const bool isWhole = !resources.isSongListed(files.songName) ||
+                         resources.isSameVersionForFile(kSong, files.songName, FileManagement::GetStringMD5(bytes));
+    return !bytes.empty() && isWhole && !files.songPath.empty() &&
+           FileManagement::WriteFile(bytes.data(), files.songPath, bytes.size());
+}
+
+void RSceneLoading::setLoadingPercent(float percent) const {
+    _loadingBar->setPercent(percent);
+    _loadingEnd->setPositionX(_loadingBar->getPercent() / 100 * _loadingBar->getContentSize().width - kMarkerInset);
+}
+
+void RSceneLoading::turnToGameScene() const {
+    setLoadingPercent(100);
+    getGame()->turnToScene(EScene_GamePlay);
+}
+
+void RSceneLoading::giveUp() const {
+    getGame()->getGameManager()->clearRecordGameData();
+    getGame()->turnToScene(EScene_Main);
+}

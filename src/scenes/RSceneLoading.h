@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "scenes/flow/RScene.h"
+
+namespace engine {
+class LoadingBar;
+class Widget;
+}  // namespace engine
+struct SongFiles;
+
+/// Stands before every song. It shows a tip, fetches the song unless the listed version is at hand, and turns to the
+/// play; or to the hub, when the song cannot be had.
+class RSceneLoading : public RScene {
+public:
+    static engine::Ref<RSceneLoading> create(RGame* game);
+    bool init(RGame* game);
+
+    EScene getSceneModel() const override { return EScene_Loading; }
+    void scheduleFuncsBegin() override;
+
+private:
+    void startGame();
+    bool isNeedDownloadFile(const std::string& fileName, const std::string& path) const;
+    void downloadOggFile(const SongFiles& files);
+    /// Checks the download and writes it. Nothing is left behind when either fails.
+    bool keepSong(const SongFiles& files, const std::string& bytes) const;
+    void setLoadingPercent(float percent) const;
+    void turnToGameScene() const;
+    void giveUp() const;
+
+    engine::LoadingBar* _loadingBar = nullptr;
+    /// Rides on the end of the bar.
+    engine::Widget* _loadingEnd = nullptr;
+};
