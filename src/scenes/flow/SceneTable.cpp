@@ -1,8 +1,8 @@
 #include "scenes/flow/SceneTable.h"
 
-#include "scenes/hub/RSceneMain.h"
 #include "play/scene/RSceneGamePlay.h"
 #include "scenes/RSceneLoading.h"
+#include "scenes/hub/RSceneMain.h"
 #include "scenes/start/RSceneLogo.h"
 #include "scenes/start/welcome/RSceneWelcomePage.h"
 
