@@ -2,10 +2,6 @@
 function(sorvane_sources variable)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-    if(NOT sources)
-        # PENDING: folders without sources yet
-        set(sources ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
-    endif()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
