@@ -77,6 +77,10 @@ public:
     /// gets this one; use `tapAt` to show that a widget is covered. A frame passes after the press and the release.
     void tap(std::string_view path) { press(findNode(path), 0); }
     void tap(engine::Node* node) { press(node, 0); }
+    void tapAndSettle(std::string_view path) {
+        tap(path);
+        settle();
+    }
     void longPress(std::string_view path) { longPress(findNode(path)); }
     void longPress(engine::Node* node) { press(node, kLongPressHoldSeconds); }
     void tapAt(engine::Vec2 point);

@@ -23,11 +23,6 @@ namespace {
 /// More often than any step is shown.
 constexpr int kFinishedCount = 9;
 
-void tapAndSettle(GameDriver& driver, std::string_view path) {
-    driver.tap(path);
-    driver.settle();
-}
-
 /// Taps the button that logs in, and returns as soon as the user has arrived: the hub is not built yet.
 void tapUntilLoggedIn(GameDriver& driver, std::string_view path) {
     driver.tap(path);
@@ -57,7 +52,7 @@ void logInWithSampleAccount(GameDriver& driver) {
         tapUntilLoggedIn(driver, "kestrun_login");
         return;
     }
-    tapAndSettle(driver, "kestrun_login");
+    driver.tapAndSettle("kestrun_login");
     driver.type("input_login_username", kSampleAccount);
     driver.type("input_login_pwd", kSamplePassword);
     tapUntilLoggedIn(driver, "login_button");
@@ -166,7 +161,7 @@ void reachLoginChoice(GameDriver& driver) {
 
 int logInAsNewPlayer(GameDriver& driver, Guide guide, const std::string& nickname, StartPanels panels) {
     reachLoginChoice(driver);
-    tapAndSettle(driver, "quick_login");
+    driver.tapAndSettle("quick_login");
     driver.tap("button_skip");
     driver.type("input_device_nickname", nickname);
     tapUntilLoggedIn(driver, "register_device");
@@ -190,10 +185,14 @@ void logInAgain(GameDriver& driver) {
 
 void expectClientMatchesServer(GameDriver& driver) {
     driver.settle();
-    const Holdings client = holdingsOf(driver.game());
+    Holdings client = holdingsOf(driver.game());
     logInAgainUntilReply(driver);
-    EXPECT_THAT(client, testing::ContainerEq(holdingsOf(driver.game())))
-        << "the actual values are the client's, the expected ones the server's";
+    Holdings server = holdingsOf(driver.game());
+    Holdings everything = client;
+    everything.insert(server.begin(), server.end());
+    for (const auto& [name, value] : everything) {
+        EXPECT_EQ(client[name], server[name]) << name;
+    }
     waitForHub(driver);
 }
 

@@ -1,0 +1,183 @@
+#include "base/Files.h"
+#include "core/scripts/LuaMachine.h"
+#include "core/util/FileManagement.h"
+#include "core/util/codec/Xxtea.h"
+#include "engine/files/FileUtils.h"
+#include "net/stores/MusicCache.h"
+#include "net/sync/RemoteResourceHelper.h"
+#include "support/ClientTest.h"
+
+using namespace support;
+using testing::ElementsAre;
+
+namespace {
+
+class Synchronisation : public ClientTest {
+protected:
+    ESyncState state() const { return game().getRemoteRssourceHelper()->getNormalFilesState(); }
+    bool has(const std::string& name) const { return base::isFile(documentDir() + name); }
+
+    std::vector<std::string> requestedPaths() const {
+        std::vector<std::string> paths;
+        for (const SeenRequest& request : proxy.requests()) {
+            paths.push_back(request.path);
+        }
+        return paths;
+    }
+
+    /// The next file list offers only this file, with the sum of `plainBytes`.
+    void list(const std::string& name, const std::string& folder, const std::string& plainBytes) {
+        proxy.on(
+            "DownLoadFile.json",
+            Fault::http(200, R"({"normal_files": [{"fileName": ")" + name + R"(", "fileSavePath": ")" + folder +
+                                 R"(", "size": 1, "md5": ")" + FileManagement::GetStringMD5(plainBytes) + "\"}]}"));
+    }
+
+    void acceptUpdate() {
+        waitFor("updateBtn");
+        tap("updateBtn");
+        settle();
+    }
+};
+
+}  // namespace
+
+TEST_F(Synchronisation, TheFirstStartDownloadsEverythingAndTheSecondNothing) {
+    start({.downloaded = false});
+    waitFor("updateBtn");
+    settle();
+    screenshot("welcome_update");
+    EXPECT_THAT(textOf("bg/title"), testing::ContainsRegex("[0-9]+\\.[0-9][0-9] MB"));
+
+    proxy.on("MusicGameData.zip", Fault::hold());
+    tap("updateBtn");
+    setWaitsForReplies(false);
+    stepUntil([&] { return !proxy.requests("MusicGameData.zip").empty(); }, 1e6);
+    step();
+    screenshot("welcome_downloading");
+    EXPECT_THAT(textOf("detail"), testing::MatchesRegex("[1-9][0-9]*\\.[0-9]+/[0-9.]+"));
+    proxy.release();
+    setWaitsForReplies(true);
+
+    stepUntil([&] { return state() == ESyncState_ObjectsDone; });
+    settle();
+    EXPECT_FALSE(isShown("updateBtn") || isShown("popup_waiting"));
+    EXPECT_TRUE(has("prop/props_game_factor.json"));
+    EXPECT_EQ(base::readFile(documentDir() + "Cache/MUSIC.json"),
+              base::readFile(servedContentFolder() + "catalogues/MUSIC.json"));
+
+    proxy.forgetRequests();
+    restart();
+    reachStartScreen(*this);
+    EXPECT_THAT(requestedPaths(),
+                ElementsAre("/files/1/DownLoadFile.json", "/game/resources/md5", "/game/user/level/experience"));
+    EXPECT_FALSE(stores().getMusicCache()->getAllMusics()->empty());
+
+    const RemoteResourceHelper& resources = *game().getRemoteRssourceHelper();
+    const std::string sum = FileManagement::GetFileMD5(servedContentFolder() + "teach_1.ogg");
+    EXPECT_TRUE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Music, "teach_1.ogg", sum));
+    EXPECT_FALSE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Normal, "teach_1.ogg", sum));
+    EXPECT_FALSE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Music, "other.ogg", ""));
+}
+
+TEST_F(Synchronisation, AConnectionLostInMidDownloadIsRetriedOrTheRestIsOfferedAgain) {
+    proxy.on("Equips.zip", Fault::cutOff());
+    proxy.on("shop.zip", Fault::cutOff(), 2);
+    start({.downloaded = false});
+    acceptUpdate();
+    screenshot("welcome_connection_lost");
+    tapAndSettle("button_ok_mid");
+    screenshot("welcome_retry");
+    tapAndSettle("button_yes");
+    EXPECT_TRUE(has("Equips/Equips.zip"));
+    EXPECT_FALSE(has("shop/shop.zip"));
+
+    tapAndSettle("button_ok_mid");
+    tapAndSettle("button_cancel");
+    EXPECT_THAT(textOf("bg/title"), testing::HasSubstr(" KB"));
+    proxy.forgetRequests();
+    acceptUpdate();
+    EXPECT_EQ(state(), ESyncState_ObjectsDone);
+    EXPECT_EQ(proxy.requests(".zip").size(), 1U);
+}
+
+TEST_F(Synchronisation, AScriptRunsOnlyWithTheListedSum) {
+    const std::string script = "arrived = (arrived or 0) + 1";
+    list("hello.lua", "scripts", script);
+    proxy.on("hello.lua", Fault::http(200, "arrived = 100"));
+    proxy.on("hello.lua", Fault::http(200, script));
+    start();
+    acceptUpdate();
+    EXPECT_FALSE(has("scripts/hello.lua"));
+    EXPECT_EQ(state(), ESyncState_Downloading);
+    tapAndSettle("button_ok_mid");
+    acceptUpdate();
+    EXPECT_EQ(state(), ESyncState_ObjectsDone);
+    EXPECT_TRUE(game().getLuaMachine()->runLuaString("assert(arrived == 1)"));
+}
+
+TEST_F(Synchronisation, AnEncipheredFileIsSummedInTheClearAndStoredAsItCame) {
+    const std::string enciphered = "tolmek" + xxtea::encrypt("chart", "nightbloom");
+    documents().write("charts/a.b.json", "an older chart");
+    list("a.b.json", "charts", "chart");
+    proxy.on("a.b.json", Fault::http(200, enciphered));
+    reachStartScreen(*this);
+    EXPECT_EQ(base::readFile(documentDir() + "charts/a.b.json"), enciphered);
+}
+
+TEST_F(Synchronisation, WhatCannotBeUnpackedOrWrittenIsNotCountedAndIsFetchedAtTheNextStart) {
+    documents().write("blocked", "a file in the place of a folder");
+    for (const auto& [name, folder] : {std::pair("pack.zip", "pack"), std::pair("note.txt", "blocked")}) {
+        for (int run = 0; run < 2; ++run) {
+            list(name, folder, "no archive");
+            proxy.on(name, Fault::http(200, "no archive"));
+            start();
+            acceptUpdate();
+            EXPECT_TRUE(isShown("button_ok_mid")) << name;
+            EXPECT_EQ(game().getRemoteRssourceHelper()->getFinishNormalFiles(), 0);
+            stop();
+        }
+    }
+}
+
+TEST_F(Synchronisation, AFailedListOrCatalogueIsAskedForAgainOnceItsBoxIsClosed) {
+    proxy.on("DownLoadFile.json", Fault::http(503));
+    proxy.on("DownLoadFile.json", Fault::garble());
+    proxy.on("/resources/md5", Fault::refuse(100099));
+    proxy.on("/resources/md5", Fault::answer("{}"));
+    proxy.on("/musics", Fault::answer(R"([{"id": "one"}])"));
+    proxy.on("/albums", Fault::http(500));
+    proxy.on("/level/experience", Fault::garble());
+    start();
+    waitFor("button_ok_mid");
+    for (int box = 0; box < 5; ++box) {
+        settle();
+        tapAt({20, 20});
+        EXPECT_FALSE(has("Cache/MUSIC.json") || isShown("panel_selectlogin"));
+        EXPECT_NE(state(), ESyncState_ObjectsDone);
+        tapAndSettle("button_ok_mid");
+    }
+    EXPECT_EQ(state(), ESyncState_ObjectsDone);
+    EXPECT_TRUE(has("Cache/MUSIC.json") && has("Cache/ALBUM.json"));
+    EXPECT_FALSE(game().getLevelExpTable().empty());
+    EXPECT_EQ(proxy.requests("/vips").size(), 1U);
+}
+
+TEST_F(Synchronisation, OnlyChangedAndUnreadableCataloguesAreFetchedWhateverTheListHolds) {
+    reachStartScreen(*this);
+    stop();
+    documents().write("Cache/PROP.json", "[{");
+    documents().write("save.json", "mine");
+    engine::FileUtils::removeFile(documentDir() + "Cache/VIP.json");
+    proxy.on("/resources/md5", Fault::answer(R"([{"type": "MUSIC", "md5": "new"}, {"type": "MUSIC", "md5": "new"},
+                                                 {"type": "../save", "md5": "x"}, {"type": "PETS", "md5": "x"}, 7])"));
+    proxy.forgetRequests();
+    reachStartScreen(*this);
+    EXPECT_THAT(requestedPaths(), ElementsAre("/files/1/DownLoadFile.json", "/game/resources/md5", "/game/musics",
+                                              "/game/props", "/game/vips", "/game/user/level/experience"));
+    EXPECT_TRUE(has("save.json"));
+
+    EXPECT_FALSE(servers().getMusics(noteStatus()));
+    settle();
+    EXPECT_TRUE(statuses.empty()) << "a kept catalogue does not call back";
+}
