@@ -4,7 +4,7 @@
 #include "play/MusicPlayer.h"
 #include "play/chart/MusicplayerCurve.h"
 #include "support/GameDriver.h"
-#include "ui/guide/RUIComGuide.h"
+#include "support/steps/HubSteps.h"
 
 using engine::Vec2;
 
@@ -87,18 +87,6 @@ MusicPlayer& musicPlayer() {
     return *RGame::getInstance()->getMusicPlayer();
 }
 
-void dismissGuide(GameDriver& driver) {
-    driver.settle();
-    driver.stepUntil([&] {
-        const bool isSpeaking = driver.game().getRUIComGuide()->isRunning();
-        if (isSpeaking) {
-            driver.tapAt(engine::kDefaultDesignSize.center());
-        }
-        return !isSpeaking;
-    });
-    driver.settle();
-}
-
 void openFreePlay(GameDriver& driver, int schemeId, std::vector<int> props) {
     GameManager& state = *driver.game().getGameManager();
     driver.stepUntil([&] { return !driver.game().isTurningScene(); });
@@ -111,6 +99,7 @@ void openFreePlay(GameDriver& driver, int schemeId, std::vector<int> props) {
 
 void startSong(GameDriver& driver) {
     driver.waitForScene(SceneIds::EScene_GamePlay);
+    driver.settle();
     dismissGuide(driver);
     driver.tap("start_panel_back/button_start");
     driver.stepUntil([] { return musicPlayer().isPlaying(); });
@@ -131,6 +120,7 @@ void letSongPass(GameDriver& driver) {
     startSong(driver);
     driver.stepUntil([&] { return driver.game().isTurningScene() || !musicPlayer().isPlaying(); }, kLongestSongSeconds);
     if (!driver.game().isTurningScene()) {
+        driver.settle();
         dismissGuide(driver);
         driver.tap("button_giveup");
     }

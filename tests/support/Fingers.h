@@ -52,7 +52,4 @@ void playSongPerfectly(GameDriver& driver);
 /// Touches no note, and gives up when life has run out.
 void letSongPass(GameDriver& driver);
 
-/// Taps until the guide has nothing more to say.
-void dismissGuide(GameDriver& driver);
-
 }  // namespace support
