@@ -13,14 +13,9 @@ constexpr int kMostSteps = 12;
 constexpr float kStampSeconds = 0.7F;
 constexpr float kSnapSeconds = 0.6F;
 
-void tapAndSettle(GameDriver& driver, std::string_view path) {
-    driver.tap(path);
-    driver.settle();
-}
-
 void confirmRewards(GameDriver& driver) {
     while (isShown("sure")) {
-        tapAndSettle(driver, "sure");
+        driver.tapAndSettle("sure");
     }
 }
 
@@ -42,11 +37,11 @@ void closeStartPanels(GameDriver& driver) {
         if (isShown(panel)) {
             driver.advance(kStampSeconds);
             confirmRewards(driver);
-            tapAndSettle(driver, panel + "/button_close");
+            driver.tapAndSettle(panel + "/button_close");
         }
     }
     if (isShown("closebtn")) {
-        tapAndSettle(driver, "closebtn");
+        driver.tapAndSettle("closebtn");
     }
 }
 
@@ -76,19 +71,19 @@ void turnHubTo(GameDriver& driver, SceneIds::EScene mode) {
 
 void enterMode(GameDriver& driver, SceneIds::EScene mode) {
     turnHubTo(driver, mode);
-    tapAndSettle(driver, pageOf(mode) + "/image");
+    driver.tapAndSettle(pageOf(mode) + "/image");
 }
 
 void enterUserHome(GameDriver& driver) {
-    tapAndSettle(driver, "panel_show_userdetail");
+    driver.tapAndSettle("panel_show_userdetail");
 }
 
 void tapShopButton(GameDriver& driver) {
-    tapAndSettle(driver, "userinfo_back/button_shop");
+    driver.tapAndSettle("userinfo_back/button_shop");
 }
 
 void tapBack(GameDriver& driver) {
-    tapAndSettle(driver, "userinfo_back/button_back");
+    driver.tapAndSettle("userinfo_back/button_back");
 }
 
 void returnToHub(GameDriver& driver) {
