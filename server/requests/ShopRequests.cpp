@@ -1,7 +1,7 @@
 #include "base/Json.h"
 #include "model/Enums.h"
+#include "model/LotteryCost.h"
 #include "model/Pricing.h"
-#include "net/client/LotteryCost.h"
 #include "server/Lists.h"
 #include "server/Secrets.h"
 #include "server/requests/Routes.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "model/Enums.h"
+#include "model/LotteryCost.h"
 #include "model/RecordsFwd.h"
-#include "net/client/LotteryCost.h"
 #include "scenes/helpers/LayoutPanel.h"
 #include "ui/hub/OwedAward.h"
 

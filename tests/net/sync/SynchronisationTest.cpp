@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <map>
+
 #include "base/Files.h"
 #include "core/scripts/LuaMachine.h"
 #include "core/util/FileManagement.h"
@@ -180,4 +183,21 @@ TEST_F(Synchronisation, OnlyChangedAndUnreadableCataloguesAreFetchedWhateverTheL
     EXPECT_FALSE(servers().getMusics(noteStatus()));
     settle();
     EXPECT_TRUE(statuses.empty()) << "a kept catalogue does not call back";
+}
+
+TEST_F(Synchronisation, EveryKeptCatalogueIsReplacedWhenItsSumDiffers) {
+    reachStartScreen(*this);
+    stop();
+    std::map<std::string, std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(documentDir() + "Cache")) {
+        kept[file.path()] = base::readFile(file.path()).value();
+    }
+    ASSERT_EQ(kept.size(), 15U);
+    for (const auto& [path, text] : kept) {
+        ASSERT_TRUE(base::writeFileSafely(path, "[]"));
+    }
+    reachStartScreen(*this);
+    for (const auto& [path, text] : kept) {
+        EXPECT_TRUE(base::readFile(path) == text) << path;
+    }
 }

@@ -65,7 +65,7 @@ TEST_F(Buying, YesToAShortfallOpensTheTopUpWindowOfThatCurrency) {
     BuyHelper::buyGoodsbyID(kForFiveGems, noteStatus());
     settle();
     tapAndSettle("button_yes");
-    EXPECT_TRUE(showsText("Gems")) << testing::PrintToString(shownTexts());
+    EXPECT_TRUE(showsText("More Gems"));
     EXPECT_THAT(proxy.requests(), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/util/StrTool.h"
 #include "model/GateIndex.h"
+#include "model/Honour.h"
 #include "model/Records.h"
 #include "net/client/GameServerUrl.h"
 #include "net/client/RemoterServers.h"
@@ -19,9 +20,6 @@
 using namespace GameServerUrl;
 
 namespace {
-
-/// A story chart with a higher honour is cleared.
-constexpr int kFailedHonour = 1;
 
 std::string freeMission(int schemeId) {
     return "free mode with scheme: " + std::to_string(schemeId);
@@ -154,7 +152,7 @@ void RemoterServers::submitStoryResult(int storyGate, const model::GameResult& r
     const auto handle = [this, result, done = std::move(done)](const ServerReply& reply) {
         const model::RichAward answer = readRichAward(reply);
         bookChartResult(_game, storyMission(result.getSchemeId()), result, answer.getAwards());
-        if (result.getHonour() > kFailedHonour) {
+        if (model::isCleared(result.getHonour())) {
             _game.getUserMutable().setCurrentStoryGate(_game.getUser().getCurrentStoryGate() + 1);
         }
         callIfSet(done, reply.status, answer);

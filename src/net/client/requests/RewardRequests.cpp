@@ -3,10 +3,10 @@
 
 #include "core/MsgManager.h"
 #include "core/util/StrTool.h"
+#include "model/LotteryCost.h"
 #include "model/Pricing.h"
 #include "model/Records.h"
 #include "net/client/GameServerUrl.h"
-#include "net/client/LotteryCost.h"
 #include "net/client/RemoterServers.h"
 #include "net/client/ServerTransport.h"
 #include "net/client/requests/Booking.h"
