@@ -52,7 +52,7 @@ void routeAccounts(httplib::Server& http, Backend& backend) {
 
 /// Files have bare names, so the catalogues' folder is out of reach. There is one version, whatever the path calls it.
 void routeFiles(httplib::Server& http, const std::string& folder) {
-    http.Get(std::string(kFileBase) + "/[^/]+/([^/]+)",
+    http.Get(std::string(kFileBase).append("/[^/]+/([^/]+)"),
              [folder](const httplib::Request& request, httplib::Response& response) {
                  const auto path = base::joinInside(folder, request.matches[1].str());
                  if (const auto bytes = path ? base::readFile(*path) : std::nullopt) {
@@ -128,7 +128,7 @@ int Server::port() const {
 }
 
 std::string Server::address() const {
-    return std::string("http://") + kHost + ":" + std::to_string(port());
+    return std::string("http://").append(kHost).append(":").append(std::to_string(port()));
 }
 
 std::optional<int> Server::findUserId(const std::string& nickname) const {
