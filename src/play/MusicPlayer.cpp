@@ -2,11 +2,13 @@
 
 #include <optional>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "core/GameManager.h"
 #include "core/RGame.h"
 #include "core/sound/Sound.h"
 #include "core/sound/SoundSystem.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/TouchListener.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/MusicCache.h"
@@ -32,6 +34,17 @@ using engine::Touch;
 
 namespace {
 
+/// Reads the chart, or the fallback chart when its file is missing.
+ChartSheet initEditableNoteEvnet2(const SongFiles& files) {
+    const bool exists = base::isFile(files.chartPath);
+    const std::string path = exists ? files.chartPath : files.chartFolder + "xianjing_medium.json";
+    return ChartSheet::read(engine::FileUtils::getInstance().readText(path));
+}
+
+Chart compileEditableNoteEvent2(ChartSheet sheet, const PlayNodes& nodes) {
+    return {std::move(sheet), PlayField{nodes.noteLayer->getContentSize()}};
+}
+
 std::shared_ptr<Sound> openSong(const RGame& game, const std::string& path) {
     std::shared_ptr<Sound> song = game.getSoundSystem()->loadMusic(path);
     if (song) {
@@ -51,7 +64,7 @@ struct MusicPlayer::Units {
           background(nodes, sets),
           layers(nodes, background.node(), game.getPreference()->getGameEffectLevel()),
           cues(nodes, layers.ripple()),
-          chart(files.readChart(), {nodes.noteLayer->getContentSize()}),
+          chart(compileEditableNoteEvent2(initEditableNoteEvnet2(files), nodes)),
           clock(*game.getSoundSystem(), openSong(game, files.songPath), chart.musicStartMs(),
                 game.getGamePlayerProperty()->device_time_diff),
           scores(*game.getGamePlayerProperty(), chart.noteCount()),

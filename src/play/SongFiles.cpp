@@ -3,7 +3,6 @@
 #include "base/Files.h"
 #include "core/GameManager.h"
 #include "core/RGame.h"
-#include "engine/files/FileUtils.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/MusicCache.h"
 
@@ -14,9 +13,4 @@ SongFiles::SongFiles(const RGame& game)
     songName = songs.getMusicBySchemeId(schemeId)->getTag() + ".ogg";
     songPath = base::joinInside(songFolder, songName).value_or("");
     chartPath = base::joinInside(chartFolder, songs.getSchemeBySchemeId(schemeId).getTag() + ".json").value_or("");
-}
-
-ChartSheet SongFiles::readChart() const {
-    const std::string path = base::isFile(chartPath) ? chartPath : chartFolder + "xianjing_medium.json";
-    return ChartSheet::read(engine::FileUtils::getInstance().readText(path));
 }

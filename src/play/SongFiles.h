@@ -2,16 +2,11 @@
 
 #include <string>
 
-#include "play/chart/ChartSheet.h"
-
 class RGame;
 
 /// The files of the chart that the play state names.
 struct SongFiles {
     explicit SongFiles(const RGame& game);
-
-    /// The chart, or the fallback chart when its file is missing.
-    ChartSheet readChart() const;
 
     std::string songFolder;
     std::string chartFolder;

@@ -31,7 +31,7 @@ protected:
     PlayLooks() {
         logIn({.framePixels = GetParam().pixels});
         game().getPreference()->setGameEffectLevel(GetParam().level);
-        for (const auto& [id, equip] : *game().getGameCache()->getEquipCache()->getEquipsAllInOneMap()) {
+        for (const auto& [id, equip] : *stores().getEquipCache()->getEquipsAllInOneMap()) {
             if (equip.getTag().ends_with(GetParam().set)) {
                 user().getUserEquipIdsMutable().push_back(id);
                 user().getCurrentEquipMutable().at(static_cast<std::size_t>(equip.getType())) = id;

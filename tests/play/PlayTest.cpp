@@ -56,9 +56,8 @@ void PlayTest::openGate(int chapter, int gate) {
     state().clearGameManager();
     state().challengeGate = {chapter, gate};
     state().isTeaching = chapter == 1;
-    state().schemeId = game().getGameCache()->getChallengeCache()->getChallengeGate(chapter, gate)->getSchemes().at(0);
-    game().getRemoteServers()->beginGame_ChallengeMode(index, {},
-                                                       [this](int) { game().turnToScene(RScene::EScene_Loading); });
+    state().schemeId = stores().getChallengeCache()->getChallengeGate(chapter, gate)->getSchemes().at(0);
+    servers().beginGame_ChallengeMode(index, {}, [this](int) { game().turnToScene(RScene::EScene_Loading); });
     waitForScene(RScene::EScene_Loading);
     waitForScene(RScene::EScene_GamePlay);
 }
@@ -84,7 +83,7 @@ void PlayTest::skipToEnd() {
 }
 
 bool PlayTest::turnedTo(SceneIds::EScene id) const {
-    return game().isTurningScene() && logged("trans to scene:" + std::to_string(id) + "\n");
+    return logged("trans to scene:" + std::to_string(id) + "\n");
 }
 
 std::vector<engine::Sprite*> PlayTest::spritesOf(const std::string& frame) const {

@@ -4,11 +4,11 @@
 #include "core/Preference.h"
 #include "play/MusicPlayer.h"
 #include "support/ChartText.h"
+#include "support/ClientTest.h"
 #include "support/Fingers.h"
-#include "support/GameTest.h"
 
 /// Plays in the real game, as a new player whose belongings modify nothing.
-class PlayTest : public support::GameTest {
+class PlayTest : public support::ClientTest {
 protected:
     static constexpr int kChartId = 11;
     static constexpr const char* kChartFile = "MusicGameData/firefly_waltz_1.json";
@@ -33,7 +33,7 @@ protected:
     void playTo(support::Fingers& fingers, double timeMs);
     /// Ends the song the quick way: with one frame that is as long as the rest of it.
     void skipToEnd();
-    /// Whether the last change of scene that was asked for leads there.
+    /// Whether a change to that scene has been asked for.
     bool turnedTo(SceneIds::EScene id) const;
 
     /// The sprites of this frame that are in the scene, also on layers that are only shown through a capture.

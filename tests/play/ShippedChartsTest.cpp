@@ -47,7 +47,7 @@ class ShareOfShippedCharts : public ShippedCharts, public testing::WithParamInte
 
 TEST_P(ShareOfShippedCharts, CanBePlayedFlawlessly) {
     std::vector<int> charts;
-    for (const auto& [id, music] : *game().getGameCache()->getMusicCache()->getAllMusics()) {
+    for (const auto& [id, music] : *stores().getMusicCache()->getAllMusics()) {
         for (const model::Scheme& scheme : music.getSchemes()) {
             EXPECT_TRUE(std::filesystem::exists(documentDir() + "MusicGameData/" + scheme.getTag() + ".json"));
             charts.push_back(scheme.getId());

@@ -112,8 +112,8 @@ void ContinueGame::bindButtons() {
     bind("button_restart", EnumSoundEffects_CommonButton, [this] { restart(); });
     bind("button_end", EnumSoundEffects_CommonButton, [this] { PlayRun(_game).leave(); });
     bind("button_start", EnumSoundEffects_CommonButton, [this] { hideWindow(); });
-    onSilentTap(_panel, "flower_panel", whileAlive(this, [this] { changeNotice("flower", _flowerSwitch); }));
-    onSilentTap(_panel, "sound_panel", whileAlive(this, [this] { changeNotice("sound", _soundSwitch); }));
+    onSilentTap(_panel, "flower_panel", whileAlive(this, [this] { changeNotice(FlowerSwitch); }));
+    onSilentTap(_panel, "sound_panel", whileAlive(this, [this] { changeNotice(SoundSwitch); }));
 }
 
 void ContinueGame::addStartAnimations() {
@@ -169,9 +169,10 @@ void ContinueGame::changeDelayTime(int stepMs) {
     saveSettings();
 }
 
-void ContinueGame::changeNotice(const std::string& name, bool& isOn) const {
-    isOn = !isOn;
-    const std::string state = isOn ? "_1" : "_0";
+void ContinueGame::changeNotice(NOTICE_FLAG which) {
+    _switches[which] = !_switches[which];
+    const std::string name = which == FlowerSwitch ? "flower" : "sound";
+    const std::string state = _switches[which] ? "_1" : "_0";
     Widget* control = child(_panel, name + "_panel");
     child<ImageView>(control, name + "btn")->loadTexture("continue_game/" + name + state + ".png");
     child<ImageView>(control, name)->loadTexture("continue_game/" + name + state + state + ".png");

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
-#include <string>
 
 #include "engine/Ref.h"
 
@@ -28,6 +28,8 @@ public:
     void show() const;
 
 private:
+    enum NOTICE_FLAG { FlowerSwitch, SoundSwitch };
+
     void init();
     void bindButtons();
     void addStartAnimations();
@@ -37,8 +39,8 @@ private:
 
     void changeSpeed(int step);
     void changeDelayTime(int stepMs);
-    /// Flips the switch "flower" or "sound". Nothing reads them.
-    void changeNotice(const std::string& name, bool& isOn) const;
+    /// Flips a switch, which changes its pictures and nothing else.
+    void changeNotice(NOTICE_FLAG which);
     void hideWindow() const;
     void enterGame(int frame) const;
     void restart() const;
@@ -49,6 +51,6 @@ private:
     std::function<void()> _cancelCallback;
     int _speedLevel = 1;
     int _delayMs = 0;
-    bool _flowerSwitch = true;
-    bool _soundSwitch = false;
+    /// By NOTICE_FLAG.
+    std::array<bool, 2> _switches{true, false};
 };

@@ -34,9 +34,15 @@ Frames framesOf(const NoteEvent2& note) {
     return {note.m_operation == EOperation_FastSlide ? "/note_slide.png" : nullptr};
 }
 
+void ResizeNode(Node& node, Size size) {
+    if (const Size own = node.getContentSize(); !own.isEmpty()) {
+        node.setScale(size.width / own.width, size.height / own.height);
+    }
+}
+
 Ref<Sprite> spriteOfSize(const std::string& frame, Size size) {
     Ref<Sprite> sprite = Sprite::createWithFrame(frame);
-    sprite->setContentSize(size);
+    ResizeNode(*sprite, size);
     return sprite;
 }
 

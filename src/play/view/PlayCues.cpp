@@ -3,6 +3,7 @@
 #include "core/util/Random.h"
 #include "play/effects/ripple/RippleSprite.h"
 #include "play/view/PlayNodes.h"
+#include "scenes/helpers/UIUtils.h"
 
 namespace {
 
@@ -76,6 +77,12 @@ void PlayCues::moveFx(const Effect& slot, Vec2 point) {
 void PlayCues::removeFx_New(Effect& slot) {
     if (const Effect effect = std::exchange(slot, nullptr)) {
         effect->stop();
+    }
+}
+
+void PlayCues::removeFX(engine::Ref<engine::Node>& slot, float seconds) {
+    if (const engine::Ref<engine::Node> node = std::exchange(slot, nullptr)) {
+        UIUtils::removeNodeFadeOut(node, seconds);
     }
 }
 

@@ -54,6 +54,9 @@ public:
     void playBottomFx_Click(const NoteEvent2& note);
     Effect playBottomFx_Long(const NoteEvent2& hold);
 
+    /// No set has an effect for the trail of a moving finger.
+    static engine::Node* playSlideTouchTailFX(Vec2, Side) { return nullptr; }
+
     /// A dent at the point and a few more around it.
     void playRippleStart(Vec2 point, Ripple ripple);
     /// One dent somewhere near the point.
@@ -63,6 +66,8 @@ public:
     static void moveFx(const Effect& slot, Vec2 point);
     /// Lets the effect's particles die out, and empties the slot.
     static void removeFx_New(Effect& slot);
+    /// The same for a plain node, which fades out.
+    static void removeFX(engine::Ref<engine::Node>& slot, float seconds);
 
 private:
     Effect start(std::string_view name, engine::Node& layer, int zOrder, Vec2 point) const;

@@ -57,9 +57,9 @@ TutorialHands::TutorialHands(const Chart& chart, const PlayClock& clock, const F
 
 void TutorialHands::update() {
     for (const EOperationSide side : kBothSides) {
-        const NoteEvent2* note = _teacherNotes.getCurrentNote(side);
+        const NoteEvent2* note = getCurrentTeacherNote(side);
         if (note != nullptr && secondsUntil(*note) <= kLeadSeconds) {
-            _teacherNotes.nextCurrentNote(side);
+            nextTeacherNote(side);
             teachHandAction(*note);
         }
     }

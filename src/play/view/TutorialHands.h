@@ -18,6 +18,8 @@ public:
     void update();
 
 private:
+    const NoteEvent2* getCurrentTeacherNote(EOperationSide side) const { return _teacherNotes.getCurrentNote(side); }
+    void nextTeacherNote(EOperationSide side) { _teacherNotes.nextCurrentNote(side); }
     void teachHandAction(const NoteEvent2& note);
     void resetHandPosition(const NoteEvent2& note);
     void pressAndHold(const NoteEvent2& note);

@@ -1,0 +1,205 @@
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+
+#include <ctime>
+#include <numeric>
+#include <random>
+
+#include "bench/support/Figure.h"
+#include "bench/support/ReferenceFrame.h"
+#include "core/Preference.h"
+#include "core/sound/Sound.h"
+#include "core/sound/SoundSystem.h"
+#include "engine/files/FileUtils.h"
+#include "engine/render/Renderer.h"
+#include "net/stores/GameCache.h"
+#include "net/stores/MusicCache.h"
+#include "play/MusicPlayer.h"
+#include "play/PlayClock.h"
+#include "support/ChartText.h"
+#include "support/Fingers.h"
+#include "support/Logins.h"
+#include "support/platform/OggFixture.h"
+
+using support::kFrameSeconds;
+
+namespace {
+
+constexpr PlayField kField{engine::kDefaultDesignSize};
+constexpr int kRounds = 3;
+
+double threadMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Eight notes a second: taps, taps on flowers and flicks, on alternating sides.
+std::string evenChart(int noteCount) {
+    std::vector<support::ChartEvent> events;
+    for (int index = 0; index < noteCount; ++index) {
+        events.push_back({.beat = 8 + index / 4.0,
+                          .operation = index % 3 == 2 ? EOperation_FastSlide : EOperation_Click,
+                          .side = index % 2,
+                          .flower = index % 3 == 1 ? EOperationFlowerBorn_Circle : EOperationFlowerBorn_None,
+                          .position = {index % 5 * 0.3 - 0.6, index % 7 * 0.2 - 0.6}});
+    }
+    return support::chartText(events);
+}
+
+/// The real game with a new player, who wears the default sets.
+class Game : public support::GameDriver {
+public:
+    Game() { support::logInAsNewPlayer(*this); }
+
+    /// The chart with the most notes a second.
+    int densestChart() {
+        std::pair<double, int> densest;
+        for (const auto& [id, music] : *game().getGameCache()->getMusicCache()->getAllMusics()) {
+            for (const model::Scheme& scheme : music.getSchemes()) {
+                const std::string path = documentDir() + "MusicGameData/" + scheme.getTag() + ".json";
+                const Chart chart(ChartSheet::read(engine::FileUtils::getInstance().readText(path)), kField);
+                const double lengthMs = chart.notes(EOperationSide_Left).back()->m_fTimeInMs;
+                densest = std::max(densest, {chart.noteCount() / lengthMs, scheme.getId()});
+            }
+        }
+        return densest.second;
+    }
+
+    void begin(int schemeId) {
+        support::openFreePlay(*this, schemeId);
+        support::startSong(*this);
+        _fingers.emplace(support::musicPlayer());
+    }
+
+    /// The game thread's part of a frame: the touches and the step. The mixer has a thread of its own.
+    void playFrame() {
+        _fingers->play(kFrameSeconds);
+        engine::Director::getInstance().step(kFrameSeconds);
+    }
+
+    /// Plays up to that share of the song, and lowers each frame's entry to what the frame took this time.
+    void timeFrames(int schemeId, float untilPercent, std::vector<double>& bestMs) {
+        begin(schemeId);
+        for (std::size_t frame = 0; support::musicPlayer().getCurrentTimeInPercent() < untilPercent; ++frame) {
+            const double startMs = threadMs();
+            playFrame();
+            const double tookMs = threadMs() - startMs;
+            bestMs.resize(std::max(bestMs.size(), frame + 1), tookMs);
+            bestMs[frame] = std::min(bestMs[frame], tookMs);
+        }
+    }
+
+private:
+    std::optional<support::Fingers> _fingers;
+};
+
+double mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+}
+
+}  // namespace
+
+SORVANE_BENCH(PlayFrameWork) {
+    Game game;
+    const int densest = game.densestChart();
+    std::vector<double> frameMs;
+    for (int round = 0; round < kRounds; ++round) {
+        game.timeFrames(densest, 99, frameMs);
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    bench::note("a frame of the densest chart, not drawn, on average", mean(frameMs), "ms");
+    bench::atMost("at the 99th percentile", frameMs[frameMs.size() * 99 / 100], 0.5, "ms");
+}
+
+SORVANE_BENCH(PlayChartLength) {
+    constexpr int kChartId = 11;
+    // The short chart lasts longer than this.
+    constexpr float kPlayedPercent = 50;
+    Game game;
+    std::map<int, std::vector<double>> frameMs{{500, {}}, {20'000, {}}};
+    for (int round = 0; round < 2 * kRounds; ++round) {
+        for (auto& [noteCount, bestMs] : frameMs) {
+            game.documents().write("MusicGameData/firefly_waltz_1.json", evenChart(noteCount));
+            game.timeFrames(kChartId, kPlayedPercent, bestMs);
+        }
+    }
+    const double ratio = mean(frameMs[20'000]) / mean(frameMs[500]);
+    bench::atMost("a frame's work with 20,000 notes and with 500 differs by", std::abs(ratio - 1) * 100, 10, "%");
+}
+
+SORVANE_BENCH(PlayDrawnFrame) {
+    constexpr int kFramesBetweenCounts = 15;
+    Game game;
+    const int densest = game.densestChart();
+    const bench::ReferenceFrame reference;
+    engine::Director& director = engine::Director::getInstance();
+    for (const auto& [level, limit] :
+         {std::pair(Preference::EffectLevel_Low, 2.0), {Preference::EffectLevel_High, 2.5}}) {
+        game.game().getPreference()->setGameEffectLevel(level);
+        game.begin(densest);
+        const MusicPlayer& player = support::musicPlayer();
+        // A second into the fever, when the background has changed.
+        const double measuredFromMs = player.chart().feverEvents().at(0)->m_fTimeInMs + 1000;
+        std::optional<double> ratio;
+        int mostCalls = 0;
+        for (int frame = 0; player.getCurrentTimeInPercent() < 99; ++frame) {
+            game.playFrame();
+            if (frame % kFramesBetweenCounts == 0) {
+                director.draw();
+                mostCalls = std::max(mostCalls, director.getRenderer().getStatistics().drawCalls);
+            }
+            if (!ratio && player.getCurrentTimeInMs() > measuredFromMs) {
+                const auto wholeFrame = [&] {
+                    game.playFrame();
+                    director.draw();
+                };
+                ratio = reference.compare(wholeFrame).ratio();
+            }
+        }
+        const std::string what = "at effect level " + std::to_string(level);
+        bench::atMost("a whole frame in fever " + what, ratio.value(), limit, "x the reference frame");
+        bench::atMost("the most draw calls " + what, mostCalls, 60, "calls");
+    }
+}
+
+SORVANE_BENCH(ChartCompilation) {
+    const std::string text = evenChart(20'000);
+    double parseSeconds = std::numeric_limits<double>::max();
+    double compileSeconds = parseSeconds;
+    for (int round = 0; round < 5 * kRounds; ++round) {
+        parseSeconds = std::min(parseSeconds, bench::bestCpuSeconds(1, [&] {
+                                    rapidjson::Document document;
+                                    benchmark::DoNotOptimize(document.Parse(text.c_str()).HasParseError());
+                                }));
+        compileSeconds = std::min(compileSeconds, bench::bestCpuSeconds(1, [&] {
+                                      benchmark::DoNotOptimize(Chart(ChartSheet::read(text), kField).noteCount());
+                                  }));
+    }
+    bench::atMost("reading and compiling 20,000 notes", compileSeconds / parseSeconds, 3, "x a bare parse");
+}
+
+SORVANE_BENCH(PlayClockDrift) {
+    constexpr double kTrackSeconds = 180;
+    const support::TemporaryFolder folder;
+    audio::ManualOutput output;
+    const auto sounds = SoundSystem::create(nullptr, nullptr);
+    const auto track = sounds->loadMusic(support::writeTone(folder, "track.ogg", 440, kTrackSeconds + 1));
+    PlayClock clock(*sounds, track, 0, 0);
+    clock.start();
+
+    std::mt19937 random(1);
+    std::uniform_real_distribution<float> frameSeconds(0.004f, 0.05f);
+    const auto gapAfterAFrame = [&] {
+        const float seconds = frameSeconds(random);
+        output.advance(seconds);
+        clock.advance(seconds * 1000);
+        return clock.nowMs() - track->getPlayPositionInMs();
+    };
+    const double firstGapMs = gapAfterAFrame();
+    double driftMs = 0;
+    while (clock.nowMs() < kTrackSeconds * 1000) {
+        driftMs = std::max(driftMs, std::abs(gapAfterAFrame() - firstGapMs));
+    }
+    bench::atMost("drift between the clock and the mixer in 3 minutes of uneven frames", driftMs, 17, "ms");
+}
