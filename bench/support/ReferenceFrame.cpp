@@ -25,7 +25,7 @@ void main() {
 
 constexpr const char* kFragmentShader = R"(
 precision highp float;
-uniform sampler2D picture;
+uniform highp sampler2D picture;
 varying vec2 texCoord;
 void main() { gl_FragColor = texture2D(picture, texCoord); })";
 

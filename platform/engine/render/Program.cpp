@@ -8,35 +8,10 @@
 #include "base/MissingResources.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/SpriteProgram.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* kSpriteVertexShader = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_mvp;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() {
-    gl_Position = u_mvp * a_position;
-    v_color = a_color;
-    v_texCoord = a_texCoord;
-})";
-
-constexpr const char* kSpriteFragmentShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D u_texture;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
-})";
 
 using InfoLog = std::array<char, 1024>;
 
@@ -131,7 +106,7 @@ std::string ProgramCache::readShader(const std::string& path) {
 
 void ProgramCache::clear() {
     _programs.clear();
-    add(kSpriteProgram, makeRef<Program>(kSpriteVertexShader, kSpriteFragmentShader));
+    add(kSpriteProgram, makeSpriteProgram(Tinting::ByVertexColor));
 }
 
 }  // namespace engine

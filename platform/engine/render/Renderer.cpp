@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Director.h"
-#include "engine/render/Program.h"
 #include "engine/render/QuadBuffers.h"
+#include "engine/render/SpriteProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
@@ -43,7 +43,11 @@ bool isSolid(const Material& material, Color color) {
 
 }  // namespace
 
-Renderer::Renderer() : _clips{Rect({}, kDefaultDesignSize)}, _white(Texture::create(Image(1, 1, kWhite))) {}
+Renderer::Renderer()
+    : _clips{Rect({}, kDefaultDesignSize)},
+      _white(Texture::create(Image(1, 1, kWhite))),
+      _tintingProgram(makeSpriteProgram(Tinting::ByVertexColor)),
+      _plainProgram(makeSpriteProgram(Tinting::None)) {}
 
 Renderer::~Renderer() = default;
 
@@ -55,9 +59,13 @@ void Renderer::addQuad(const Material& material, const Quad& quad) {
                            _commands.back().clip == getVisibleArea() &&
                            _commands.back().quadCount < QuadBuffers::kMaxQuadsPerCall;
     if (!joinsLast) {
-        _commands.push_back({.material = material, .clip = getVisibleArea(), .firstQuad = _quads.size()});
+        _commands.push_back(
+            {.material = material, .clip = getVisibleArea(), .firstQuad = _quads.size(), .isAllWhite = true});
     }
-    ++_commands.back().quadCount;
+    Command& batch = _commands.back();
+    ++batch.quadCount;
+    batch.isAllWhite = batch.isAllWhite && std::all_of(quad.begin(), quad.end(),
+                                                       [](const Vertex& vertex) { return vertex.color == kWhite; });
     _quads.push_back(quad);
 }
 
@@ -136,7 +144,6 @@ void Renderer::flush(Size targetPixels, Color clearColor) {
         _buffers = std::make_unique<QuadBuffers>();
     }
     _buffers->upload(_quads);
-    _standardProgram = ProgramCache::getInstance().find(kSpriteProgram);
     for (const Command& command : _commands) {
         applyClip(command.clip, targetPixels);
         execute(command);
@@ -147,7 +154,8 @@ void Renderer::flush(Size targetPixels, Color clearColor) {
 
 void Renderer::execute(const Command& command) {
     const Material& material = command.material;
-    if (!(material.program ? material.program : _standardProgram)->use(_projection * command.toWorld)) {
+    Program* standard = command.isAllWhite ? _plainProgram : _tintingProgram;
+    if (!(material.program ? material.program : standard)->use(_projection * command.toWorld)) {
         return;
     }
     (material.texture ? material.texture : _white.get())->bind();

@@ -76,6 +76,8 @@ private:
         Rect clip;
         std::size_t firstQuad = 0;
         std::size_t quadCount = 0;
+        /// No vertex tints the picture.
+        bool isAllWhite = false;
         /// Nothing drawn before it can be seen.
         bool coversTarget = false;
         Affine toWorld;
@@ -91,7 +93,8 @@ private:
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;
     Ref<Texture> _white;
-    Program* _standardProgram = nullptr;
+    Ref<Program> _tintingProgram;
+    Ref<Program> _plainProgram;
     Affine _projection;
     Statistics _statistics;
 };
