@@ -5,6 +5,7 @@
 
 #include "engine/Director.h"
 #include "engine/render/QuadBuffers.h"
+#include "engine/render/Regrouping.h"
 #include "engine/render/SpriteProgram.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
@@ -33,6 +34,18 @@ bool isOutside(const Quad& quad, const Rect& area) {
     const auto [bottom, top] =
         std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     return right <= area.minX() || left >= area.maxX() || top <= area.minY() || bottom >= area.maxY();
+}
+
+Rect boundsOf(std::span<const Quad> quads) {
+    Vec2 low = quads.front().front().position;
+    Vec2 high = low;
+    for (const Quad& quad : quads) {
+        for (const Vertex& vertex : quad) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 /// Whether blending would change nothing, so that it can be saved.
@@ -139,6 +152,7 @@ void Renderer::flush(Size targetPixels, Color clearColor) {
         glClearColor(share(clearColor.r), share(clearColor.g), share(clearColor.b), share(clearColor.a));
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    regroup();
 
     if (!_buffers) {
         _buffers = std::make_unique<QuadBuffers>();
@@ -150,6 +164,42 @@ void Renderer::flush(Size targetPixels, Color clearColor) {
     }
     _buffers->release();
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::regroup() {
+    std::vector<Rect> bounds;
+    bounds.reserve(_commands.size());
+    for (const Command& command : _commands) {
+        // Code or a program of the caller's own may draw anywhere.
+        const bool isPlain = !command.drawCalls && !command.material.program;
+        bounds.push_back(isPlain ? boundsOf({_quads.data() + command.firstQuad, command.quadCount}) : command.clip);
+    }
+    const std::vector<std::size_t> order = regroupedOrder(
+        bounds, [this](std::size_t first, std::size_t second) { return _commands[first].canTake(_commands[second]); });
+    if (std::is_sorted(order.begin(), order.end())) {
+        return;
+    }
+
+    std::vector<Command> commands;
+    _regroupedQuads.clear();
+    for (const std::size_t index : order) {
+        Command& command = _commands[index];
+        const std::span quads(_quads.data() + command.firstQuad, command.quadCount);
+        if (!commands.empty() && commands.back().canTake(command)) {
+            commands.back().quadCount += command.quadCount;
+        } else {
+            command.firstQuad = _regroupedQuads.size();
+            commands.push_back(std::move(command));
+        }
+        _regroupedQuads.insert(_regroupedQuads.end(), quads.begin(), quads.end());
+    }
+    _commands = std::move(commands);
+    _quads.swap(_regroupedQuads);
+}
+
+bool Renderer::Command::canTake(const Command& other) const {
+    return material == other.material && clip == other.clip && isAllWhite == other.isAllWhite && !drawCalls &&
+           !other.drawCalls && quadCount + other.quadCount <= QuadBuffers::kMaxQuadsPerCall;
 }
 
 void Renderer::execute(const Command& command) {

@@ -82,13 +82,19 @@ private:
         bool coversTarget = false;
         Affine toWorld;
         std::function<void()> drawCalls;
+
+        /// Whether one call can draw the quads of both.
+        bool canTake(const Command& other) const;
     };
 
     void flush(Size targetPixels, Color clearColor);
+    void regroup();
     void execute(const Command& command);
     void applyClip(const Rect& clip, Size targetPixels) const;
 
     std::vector<Quad> _quads;
+    /// Kept for its memory.
+    std::vector<Quad> _regroupedQuads;
     std::vector<Command> _commands;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;

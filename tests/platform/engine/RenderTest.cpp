@@ -151,6 +151,24 @@ TEST_F(RenderTest, SpritesOfOneAtlasShareACallAndUnseenOnesCostNone) {
     EXPECT_EQ(pixel(500, 300), kBlue);
 }
 
+TEST_F(RenderTest, AlternatingPicturesShareCallsOnlyWhereThatChangesNothing) {
+    writeAtlas();
+    ASSERT_TRUE(frames.addAtlas("art/sheet.plist"));
+    for (int cell = 0; cell < 4; ++cell) {
+        box(kRed, {cell * 200, 0});
+        add(Sprite::createWithFrame("blue"), {cell * 200 + 50, 50});
+    }
+    draw();
+    EXPECT_EQ(drawCalls(), 2);
+    EXPECT_EQ(pixel(650, 50), kBlue);
+
+    box(kGreen, {0, 0});
+    draw();
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_EQ(pixel(50, 50), kGreen);
+    EXPECT_EQ(pixel(250, 50), kBlue);
+}
+
 TEST_F(RenderTest, CachesDropWhatIsUnusedAndAnAtlasRestoresIt) {
     writeAtlas();
     resources.write("animations.plist", R"(<plist><dict><key>animations</key><dict><key>blink</key><dict>
