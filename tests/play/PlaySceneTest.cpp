@@ -278,6 +278,46 @@ TEST_F(PlayScene, IconsShowTheModifiersAndCountUpgradesDown) {
     EXPECT_EQ(numberOn("buff_to_perfect"), "4");
 }
 
+TEST_F(PlayScene, FeverChangesTheBackgroundAlsoWhenItsEventsRepeat) {
+    constexpr auto kEnter = ENoteEventType_EnterFever;
+    constexpr auto kExit = ENoteEventType_ExitFever;
+    play({{.beat = 2, .type = kEnter},
+          {.beat = 4, .type = kEnter},
+          {5},
+          {.beat = 6, .type = kExit},
+          {.beat = 6.6, .type = kExit}});
+    const engine::Node* feverPicture = scene()->findDescendant("fever");
+    for (const auto& [timeMs, opacity] : {std::pair(900, 0), {1900, 255}, {2500, 255}}) {
+        runTo(timeMs);
+        EXPECT_EQ(feverPicture->getOpacity(), opacity) << timeMs;
+    }
+    tapAt({500, 100});
+    EXPECT_EQ(spritesOf("Style/perfect_fever.png").size(), 1u);
+    runTo(4500);
+    EXPECT_EQ(feverPicture->getOpacity(), 0);
+}
+
+TEST_F(PlayScene, ScreenEffectsDoNotPileUp) {
+    constexpr int kTapCount = 30;
+    play(std::vector<ChartEvent>(kTapCount, {2}));
+    const engine::Node* effects = scene()->findDescendant("FlowerUpper");
+    runTo(1000);
+    std::vector<std::size_t> emitterCounts;
+    for (int count = 0; count < kTapCount; ++count) {
+        fingerDown(1, {500, 100});
+        emitterCounts.push_back(effects->getChildren().size());
+    }
+    EXPECT_GT(emitterCounts.front(), 0u);
+    EXPECT_EQ(emitterCounts.back(), emitterCounts[kTapCount / 2]);
+}
+
+TEST_F(PlayScene, TheSongStopsWhenItsSceneIsLeft) {
+    play(taps(1));
+    runTo(500);
+    goToScene(RScene::EScene_Main);
+    EXPECT_TRUE(player().isPlayEnd());
+}
+
 TEST_F(PlayScene, ASongThatCannotBePlayedLeadsBackWithoutAResult) {
     logIn();
     documents().write(kSongFile, "not music");

@@ -22,9 +22,14 @@ protected:
         openFreePlay(*this, schemeId);
         startSong(*this);
         Fingers fingers(player(), latenessMs);
+        std::size_t mostFingers = 0;
         while (!player().isPlayEnd() && player().isAlive()) {
             fingers.play(frameSeconds);
             step(frameSeconds);
+            mostFingers = std::max(mostFingers, fingers.fingersDown());
+        }
+        if (stores().getMusicCache()->getSchemeBySchemeId(schemeId).getDifficulty() <= SchemeDifficulty_Normal) {
+            EXPECT_EQ(mostFingers, 1u) << "a mouse must be enough";
         }
         return score();
     }
@@ -62,8 +67,9 @@ TEST_P(ShareOfShippedCharts, CanBePlayedFlawlessly) {
 INSTANTIATE_TEST_SUITE_P(, ShareOfShippedCharts, testing::Range(0, kShares));
 
 TEST_F(ShippedCharts, TheFallbackStandsInForAMissingChart) {
-    std::filesystem::remove(documentDir() + kChartFile);
-    expectFlawless(kChartId);
+    constexpr int kHardChartId = 13;
+    ASSERT_TRUE(std::filesystem::remove(documentDir() + "MusicGameData/firefly_waltz_3.json"));
+    expectFlawless(kHardChartId);
 }
 
 TEST_F(ShippedCharts, TheFrameRateDoesNotChangeTheJudgements) {

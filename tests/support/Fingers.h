@@ -18,6 +18,7 @@ public:
 
     /// Call before each frame. Every touch comes at the frame that is nearest to its time.
     void play(float frameSeconds);
+    std::size_t fingersDown() const { return _down.size(); }
 
 private:
     struct Finger {

@@ -77,6 +77,11 @@ void RSceneGamePlay::afterSceneTransOver() {
     }
 }
 
+void RSceneGamePlay::onExit() {
+    // The game keeps the player, whose song must not play on into the next scene.
+    _player->stop();
+}
+
 void RSceneGamePlay::fitToScreen() {
     constexpr std::array<std::pair<const char*, int>, 5> kOrder{
         {{"dynamic_resolution", -4}, {"game_play_panel_back", -3}, {"UnderUI", -4}, {"guidao", -2}, {"OnUI", -1}}};

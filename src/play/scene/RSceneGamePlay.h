@@ -29,6 +29,9 @@ public:
     /// Ends the song and turns to the next scene. Only the first call acts.
     void finishCurGame();
 
+protected:
+    void onExit() override;
+
 private:
     void fitToScreen();
     void initPlayer();
