@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/Files.h"
+#include "core/Preference.h"
 #include "core/RGame.h"
 #include "core/app/Startup.h"
 #include "desktop/DataFolder.h"
@@ -37,6 +38,14 @@ bool setUpFiles(const Options& options) {
     return true;
 }
 
+/// The game's own defaults suit a modest phone, and its lowest effect level looks blurred on a monitor.
+void fitToDesktop(RGame& game, const Options& options) {
+    game.getMultiLanguage()->reloadDescription(options.language);
+    if (!base::isFile(options.dataFolder + "preferece.json")) {
+        game.getPreference()->setGameEffectLevel(Preference::EffectLevel_High);
+    }
+}
+
 }  // namespace
 
 ExitCode hostGame(const Options& options) {
@@ -52,7 +61,7 @@ ExitCode hostGame(const Options& options) {
     gameInit(nullptr, nullptr, *deviceId + "+" + options.dataFolder, kModelAndLevel);
     const bool launched = launch(options);
     if (launched) {
-        RGame::getInstance()->getMultiLanguage()->reloadDescription(options.language);
+        fitToDesktop(*RGame::getInstance(), options);
         engine::Director::getInstance().run();
     }
     endGame();

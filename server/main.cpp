@@ -8,6 +8,9 @@
 
 namespace {
 
+/// Where the game's shipped "Config/HttpLocation.json" looks for a server.
+constexpr int kUsualPort = 8642;
+
 /// Blocks the signals that end the server. The threads started later inherit this, so only `sigwait` sees them.
 sigset_t blockEndSignals() {
     sigset_t signals;
@@ -22,10 +25,11 @@ sigset_t blockEndSignals() {
 
 int main(int argc, char** argv) {
     server::Options options;
+    options.port = kUsualPort;
     CLI::App app("Sorvane's game server, account service and resource server, on loopback");
     app.add_option("--content", options.contentFolder, "The packed files to serve")->required();
     app.add_option("--data", options.dataFolder, "Where the players are kept")->required();
-    app.add_option("--port", options.port, "0, the default, picks a free port")->check(CLI::Range(0, 65535));
+    app.add_option("--port", options.port, "0 picks a free port")->capture_default_str()->check(CLI::Range(0, 65535));
     app.add_option("--settings", options.settingsFile, "The deployment settings; by default those of the packed app");
     CLI11_PARSE(app, argc, argv);
     if (options.settingsFile.empty()) {
