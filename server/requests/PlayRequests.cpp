@@ -3,6 +3,7 @@
 #include "model/Enums.h"
 #include "model/GateIndex.h"
 #include "model/Honour.h"
+#include "model/StoryCycle.h"
 #include "server/Lists.h"
 #include "server/Secrets.h"
 #include "server/requests/Routes.h"
@@ -14,7 +15,6 @@ namespace server {
 namespace {
 
 /// A story chapter is its opening and four gates.
-constexpr int kStoryCycle = 5;
 constexpr int kTeachingChapter = 1;
 constexpr int kGateUnlockPrice = 150;
 constexpr int kGateUnlockPriceWithMonthCard = 120;
@@ -27,7 +27,7 @@ std::string playName(const char* mode, int id) {
 }
 
 std::string storyPlayName(int gate, int chartId) {
-    return playName("story", gate % kStoryCycle) + playName(" chart", chartId);
+    return playName("story", model::placeInStoryChapter(gate)) + playName(" chart", chartId);
 }
 
 Reply begin(Call& call, const std::string& name, bool takesStamina = true) {
@@ -131,20 +131,20 @@ Reply finishFree(Call& call) {
 
 Reply openStoryChapter(Call& call) {
     int& gate = call.player.user.getCurrentStoryGateMutable();
-    if (gate % kStoryCycle == 0) {
+    if (model::placeInStoryChapter(gate) == 0) {
         ++gate;
         call.player.storyScores.clear();
     }
     // Finding the chapter just opened is no fault: the first reply may have been lost.
-    require(gate % kStoryCycle == 1, Status::Locked);
+    require(model::placeInStoryChapter(gate) == 1, Status::Locked);
     return {};
 }
 
 Reply beginStory(Call& call) {
     const int gate = call.numbers[0];
-    require(gate == call.player.user.getCurrentStoryGate() && gate % kStoryCycle != 0, Status::Locked);
+    require(gate == call.player.user.getCurrentStoryGate() && model::placeInStoryChapter(gate) != 0, Status::Locked);
     const model::Scheme& chart = unlockedChart(call, call.numbers[1]);
-    const model::StoryGate& offer = lookUp(call.catalogues.storyGates, gate % kStoryCycle);
+    const model::StoryGate& offer = lookUp(call.catalogues.storyGates, model::placeInStoryChapter(gate));
     require(contains(offer.getMusics(), chart.getMusicId()), Status::Locked);
     return begin(call, storyPlayName(gate, chart.getId()));
 }

@@ -3,6 +3,8 @@
 #include "play/scene/RSceneGamePlay.h"
 #include "scenes/RSceneLoading.h"
 #include "scenes/hub/RSceneMain.h"
+#include "scenes/modes/free/RSceneFreeMode.h"
+#include "scenes/modes/songs/RSceneStoryMode.h"
 #include "scenes/start/RSceneLogo.h"
 #include "scenes/start/welcome/RSceneWelcomePage.h"
 
@@ -25,9 +27,9 @@ const SceneTable& gameScenes() {
 
         {RScene::EScene_Main, make<RSceneMain>},
 
-        // PENDING: {RScene::EScene_FreeMode, make<RSceneFreeMode>},
+        {RScene::EScene_FreeMode, make<RSceneFreeMode>},
 
-        // PENDING: {RScene::EScene_StoryMode, make<RSceneStoryMode>},
+        {RScene::EScene_StoryMode, make<RSceneStoryMode>},
 
         // PENDING: {RScene::EScene_StoryMark, make<RSceneStoryMark>},
 

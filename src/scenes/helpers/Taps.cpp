@@ -62,3 +62,7 @@ void onTapOrLongPress(engine::Widget* widget, TapHandler tapped, TapHandler held
             }
         });
 }
+
+void cancelTapOrLongPress(engine::Widget* widget) {
+    widget->unschedule(kLongPressTimer);
+}

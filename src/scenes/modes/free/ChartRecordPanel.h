@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/RecordsFwd.h"
+
+namespace engine {
+class Widget;
+}
+class MusicCache;
+class UserCache;
+
+/// The strip under the shelf, with a tab for the player's best on a chart and one for the world's best three. It
+/// borrows its widget.
+class ChartRecordPanel {
+public:
+    explicit ChartRecordPanel(engine::Widget* root = nullptr) : _root(root) {}
+
+    /// These two fill the score tab, and open it.
+    void showScore(const model::SchemeScore& score, MusicCache& songs);
+    /// For the mystery page and an empty shelf.
+    void showNoScore();
+
+    void openScoreTab() const;
+    /// Fills the ranking tab, and opens it.
+    void showTop3Ranking(const model::RankingA& board, const UserCache& users) const;
+
+private:
+    void openTab(bool ranking) const;
+
+    engine::Widget* _root;
+    bool _hasScore = false;
+};

@@ -1,0 +1,104 @@
+#include "ui/ranking/RankingRow.h"
+
+#include "base/Log.h"
+#include "core/RGame.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/widgets/ImageView.h"
+#include "engine/widgets/Lookup.h"
+#include "engine/widgets/Text.h"
+#include "net/client/RemoterServers.h"
+#include "net/stores/FriendCache.h"
+#include "net/stores/GameCache.h"
+#include "net/stores/HeadImageCache.h"
+#include "net/stores/UserCache.h"
+#include "scenes/helpers/CommonUIHelper.h"
+#include "scenes/helpers/Pictures.h"
+#include "scenes/helpers/Taps.h"
+#include "scenes/helpers/Texts.h"
+#include "ui/boxes/RLayerPop.h"
+
+using engine::ImageView;
+
+namespace {
+
+constexpr int kMedalPlaces = 3;
+
+void showAction(ImageView* action, const char* frame, TapHandler handler = {}) {
+    engine::SpriteFrameCache::getInstance().addAtlas("ranking/ranking.plist");
+    action->loadTexture(frame);
+    action->setTouchEnabled(false);
+    if (handler) {
+        onTap(action, [handler = std::move(handler)] {
+            base::log("doSomething..");
+            handler();
+        });
+    }
+}
+
+StatusCallback refresher(ImageView* action, int userId) {
+    return engine::whileAlive(action, [action, userId](int) { bindFriendAction(action, userId); });
+}
+
+void giveFriendPower(ImageView* action, int userId) {
+    RGame::getInstance()->getRemoteServers()->donateFriend(userId, refresher(action, userId));
+}
+
+void addFriend(ImageView* action, int userId, const std::function<void()>& friendAdded) {
+    RGame& game = *RGame::getInstance();
+    const model::User* user = game.getGameCache()->getUserCache()->getUser(userId);
+    const std::string question = describe(MultiLanguage::EDescriptionType_AddFriend,
+                                          {{"$friendName", user != nullptr ? user->getNickname() : std::string()}});
+    const StatusCallback added = [refresh = refresher(action, userId), friendAdded](int status) {
+        callIfSet(friendAdded);
+        refresh(status);
+    };
+    game.showConfirmMB(question, [&game, userId, added](int tag) {
+        if (tag == kBoxYes) {
+            game.getRemoteServers()->addFriend(userId, added);
+        }
+    });
+}
+
+}  // namespace
+
+void showRankingPlace(ImageView* medal, engine::Text* number, int place) {
+    const bool hasMedal = place <= kMedalPlaces;
+    medal->setVisible(hasMedal);
+    number->setVisible(!hasMedal);
+    if (hasMedal) {
+        addAwardAtlas();
+        medal->loadTexture("commom/panel_award/" + std::to_string(place) + ".png");
+    } else {
+        number->setString(std::to_string(place));
+    }
+}
+
+void showPortraitOf(const model::User& user, ImageView* picture, engine::Node* row) {
+    RGame* game = RGame::getInstance();
+    const int headImageId = user.getCurrentHeadImage();
+    picture->loadTexture(headImagePicture(headImageId));
+    const model::HeadImage* headImage =
+        store::find(*game->getGameCache()->getHeadImageCache()->getHeadImages(), headImageId);
+    CommonUIHelper::setHeadFrameAndHeadFrameBack(
+        game, user.getVipLevel(), user.getIsSuper(), headImage != nullptr ? headImage->getQuality() : "",
+        engine::child<ImageView>(row, "headframe"), engine::child<ImageView>(row, "headframe_back"));
+}
+
+void bindFriendAction(ImageView* action, int userId, std::function<void()> friendAdded) {
+    const RGame& game = *RGame::getInstance();
+    const FriendCache& friends = *game.getGameCache()->getFriendCache();
+    if (userId == game.getUser().getId()) {
+        showAction(action, "ranking/muscle_can_not.png");
+    } else if (!friends.isFriend(userId)) {
+        showAction(action, "ranking/add_friend.png",
+                   [action, userId, friendAdded = std::move(friendAdded)] { addFriend(action, userId, friendAdded); });
+    } else if (friends.isDonated(userId)) {
+        showAction(action, "ranking/muscle_donated.png");
+    } else {
+        showAction(action, "ranking/muscle_donate.png", [action, userId] { giveFriendPower(action, userId); });
+    }
+}
+
+void openUserCard(engine::Node* /*parent*/, const model::User& /*user*/) {
+    // PENDING: add RLayerUserInfoCard::create(game) to the parent and show(user, is the player or a friend)
+}
