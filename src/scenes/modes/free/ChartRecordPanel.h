@@ -14,9 +14,9 @@ class ChartRecordPanel {
 public:
     explicit ChartRecordPanel(engine::Widget* root = nullptr) : _root(root) {}
 
-    /// These two fill the score tab, and open it.
+    /// Fills the score tab, and opens it.
     void showScore(const model::SchemeScore& score, MusicCache& songs);
-    /// For the mystery page and an empty shelf.
+    /// The same for the mystery page.
     void showNoScore();
 
     void openScoreTab() const;

@@ -155,8 +155,8 @@ void RSceneFreeMode::selectMusic() {
     shownCarousel().setVisible(schemeId != 0);
     _songDetail->setVisible(schemeId != 0);
     widget("no_songs")->setVisible(schemeId == 0);
+    widget("rank_di")->setVisible(schemeId != 0);
     if (schemeId == 0) {
-        _records.showNoScore();
         return;
     }
 
