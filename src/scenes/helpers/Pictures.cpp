@@ -2,7 +2,9 @@
 
 #include "base/Files.h"
 #include "core/RGame.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/widgets/ImageView.h"
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/HeadImageCache.h"
@@ -54,6 +56,16 @@ std::string equipPicture(int equipId) {
 
 std::string propPicture(int propId) {
     return propPicture(stores().getPropCache()->getPropByID(propId)->getTag());
+}
+
+bool pictureExists(const std::string& file) {
+    return !file.empty() && engine::FileUtils::getInstance().fileExists(file);
+}
+
+void showPictureIfPresent(engine::ImageView* view, const std::string& file) {
+    const bool exists = pictureExists(file);
+    view->setVisible(exists);
+    view->loadTexture(exists ? file : std::string());
 }
 
 void addAwardAtlas() {

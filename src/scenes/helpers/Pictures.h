@@ -3,6 +3,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+class ImageView;
+}
+
 // Where the downloaded pictures and atlases are.
 
 /// A file of the document directory. Empty for a name that would leave that folder.
@@ -18,6 +22,10 @@ std::string songPicture(const std::string& tag);
 std::string headImagePicture(int headImageId);
 std::string equipPicture(int equipId);
 std::string propPicture(int propId);
+
+bool pictureExists(const std::string& file);
+/// For a picture that a download need not have: without it the view is hidden.
+void showPictureIfPresent(engine::ImageView* view, const std::string& file);
 
 /// Frames of the award atlas.
 inline constexpr const char* kGoldFrame = "commom/panel_award/award_item_gold.png";

@@ -23,6 +23,7 @@
 #include "ui/hub/RLayerFirstWeekLoginAward.h"
 #include "ui/hub/RLayerLoginAward.h"
 #include "ui/hub/RLayerMonthCard.h"
+#include "ui/ranking/RankingWindow.h"
 #include "ui/rules/PieceHelper.h"
 
 namespace {
@@ -85,7 +86,8 @@ bool RSceneMain::init(RGame* game) {
     initMenu(game, kLayout);
     widget<engine::Text>("background/version")->setString(clientVersion().value_or(""));
     initModePages();
-    addChild(UserInfoDisplay::create(getSceneModel()));
+    _userBar = UserInfoDisplay::create(getSceneModel());
+    addChild(_userBar);
     addXianLiang();
     initButtons();
     loadMenuMusic(EBGM_Main);
@@ -244,7 +246,11 @@ void RSceneMain::showAnnounces() {
 }
 
 void RSceneMain::showRanking() {
-    // PENDING: RankingWindow
+    // The window brings its own bar, whose back button leads to a fresh hub.
+    _userBar->removeFromParent();
+    _rankingWindow = RankingWindow::create(getGame());
+    getBackground()->addChild(_rankingWindow->getRoot(), kOrderUnderUserBar);
+    _rankingWindow->showRanking(RankingType_Power);
 }
 
 void RSceneMain::checkGuideOnEntry() {

@@ -16,6 +16,7 @@ class RLayerChest;
 class RLayerLoginAward;
 class RLayerMonthCard;
 class RankingWindow;
+class UserInfoDisplay;
 
 /// The hub that a login leads to: a carousel of the ways to play, over the buttons of the daily panels. Its first
 /// entry of a login opens the start-up panels one after the other; every entry ends with the novice guide.
@@ -55,6 +56,7 @@ private:
     void showGuide();
 
     engine::PageView* _modePages = nullptr;
+    engine::Ref<UserInfoDisplay> _userBar;
     std::optional<GuideCharacter> _guideCharacter;
     /// The panels are made on first use and then kept.
     engine::Ref<RLayerMonthCard> _monthCardPanel;

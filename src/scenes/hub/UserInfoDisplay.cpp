@@ -15,6 +15,7 @@
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/Texts.h"
 #include "scenes/helpers/UIUtils.h"
+#include "ui/shop/RShop.h"
 
 namespace {
 
@@ -149,7 +150,17 @@ void UserInfoDisplay::openShop() {
     if (_shopOpen) {
         return;
     }
-    // PENDING: RShop
+    _shopOpen = true;
+    if (_shop != nullptr) {
+        _shop->setVisible(true);
+        return;
+    }
+    const auto shop = RShop::create();
+    _shop = shop;
+    _shop->setLocalZOrder(kOrderUnderUserBar);
+    // The background of the scene or the window that the bar lies over.
+    _shop->openOver(engine::child(getParent(), "background"));
+    _shop->show();
 }
 
 void UserInfoDisplay::closeShop() {
@@ -160,6 +171,7 @@ void UserInfoDisplay::closeShop() {
         _game->turnToScene(id);
     }
     // PENDING: RSceneUserHome::updateChildWindow
+    _shop->setVisible(false);
     _shopOpen = false;
 }
 

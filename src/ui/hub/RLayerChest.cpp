@@ -15,6 +15,8 @@
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/Texts.h"
+#include "scenes/helpers/UIUtils.h"
+#include "ui/cards/RLayerEquipProperty.h"
 #include "ui/hub/LotteryHelper.h"
 #include "ui/hub/RLayerReward.h"
 
@@ -123,8 +125,7 @@ void RLayerChest::initShowcase(CostType type) {
 }
 
 void RLayerChest::onHeadImageClicked(int id, GoodsType type) {
-    // PENDING: RLayerEquipProperty
-    (void)id, (void)type;
+    UIUtils::addNodeFadeIn(RGame::getInstance()->getCurrentScene(), RLayerEquipProperty::create(id, type));
 }
 
 void RLayerChest::updateFreeStatus() {

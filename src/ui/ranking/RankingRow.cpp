@@ -16,6 +16,7 @@
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/Texts.h"
 #include "ui/boxes/RLayerPop.h"
+#include "ui/cards/RLayerUserInfoCard.h"
 
 using engine::ImageView;
 
@@ -44,19 +45,12 @@ void giveFriendPower(ImageView* action, int userId) {
 }
 
 void addFriend(ImageView* action, int userId, const std::function<void()>& friendAdded) {
-    RGame& game = *RGame::getInstance();
-    const model::User* user = game.getGameCache()->getUserCache()->getUser(userId);
-    const std::string question = describe(MultiLanguage::EDescriptionType_AddFriend,
-                                          {{"$friendName", user != nullptr ? user->getNickname() : std::string()}});
-    const StatusCallback added = [refresh = refresher(action, userId), friendAdded](int status) {
-        callIfSet(friendAdded);
-        refresh(status);
-    };
-    game.showConfirmMB(question, [&game, userId, added](int tag) {
-        if (tag == kBoxYes) {
-            game.getRemoteServers()->addFriend(userId, added);
-        }
-    });
+    const model::User* user = RGame::getInstance()->getGameCache()->getUserCache()->getUser(userId);
+    askToAddFriend(userId, user != nullptr ? user->getNickname() : std::string(),
+                   [refresh = refresher(action, userId), friendAdded](int status) {
+                       callIfSet(friendAdded);
+                       refresh(status);
+                   });
 }
 
 }  // namespace
@@ -99,6 +93,20 @@ void bindFriendAction(ImageView* action, int userId, std::function<void()> frien
     }
 }
 
-void openUserCard(engine::Node* /*parent*/, const model::User& /*user*/) {
-    // PENDING: add RLayerUserInfoCard::create(game) to the parent and show(user, is the player or a friend)
+void askToAddFriend(int userId, const std::string& nickname, StatusCallback added) {
+    RGame& game = *RGame::getInstance();
+    game.showConfirmMB(describe(MultiLanguage::EDescriptionType_AddFriend, {{"$friendName", nickname}}),
+                       [&game, userId, added = std::move(added)](int tag) {
+                           if (tag == kBoxYes) {
+                               game.getRemoteServers()->addFriend(userId, added);
+                           }
+                       });
+}
+
+void openUserCard(engine::Node* parent, const model::User& user) {
+    RGame* game = RGame::getInstance();
+    const auto card = RLayerUserInfoCard::create(game);
+    parent->addChild(card);
+    card->show(user, user.getId() == game->getUser().getId() ||
+                         game->getGameCache()->getFriendCache()->isFriend(user.getId()));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "model/RecordsFwd.h"
+#include "net/client/Callbacks.h"
 
 namespace engine {
 class ImageView;
@@ -21,6 +23,9 @@ void showPortraitOf(const model::User& user, engine::ImageView* picture, engine:
 /// Makes the picture the row's action: nothing for the player himself, a gift of stamina for a friend and an offer of
 /// friendship for anyone else. It follows what it has done. `friendAdded` runs even when the row has gone by then.
 void bindFriendAction(engine::ImageView* action, int userId, std::function<void()> friendAdded = {});
+
+/// Puts the question, and sends the request on a yes. `added` may be empty.
+void askToAddFriend(int userId, const std::string& nickname, StatusCallback added);
 
 /// Adds the user's card to the parent.
 void openUserCard(engine::Node* parent, const model::User& user);

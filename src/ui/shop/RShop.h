@@ -1,12 +1,60 @@
 #pragma once
 
-#include "scenes/helpers/LayoutPanel.h"
+#include <optional>
+#include <vector>
 
-/// The shop of the menu scenes. It has no close button: the user bar opens and closes it.
+#include "scenes/helpers/LayoutPanel.h"
+#include "ui/shop/ShopDetails.h"
+#include "ui/shop/ShopStock.h"
+#include "ui/shop/VipPanel.h"
+
+namespace engine {
+class PageView;
+enum class PageEvent;
+}  // namespace engine
+
+/// The shop of the menu scenes: a page for each kind of goods, beside the details of the chosen one. It has no close
+/// button: the user bar opens and closes it.
 class RShop : public LayoutPanel {
 public:
     static engine::Ref<RShop> create();
     bool init();
 
+    /// Turns to the gift packs.
     void show();
+    void update(float seconds) override;
+
+private:
+    void initClickEvent();
+    void selectPage(GoodsType page);
+    void loadPageLayout();
+    void guideLayout();
+    void showPageHint() const;
+
+    /// Builds the current page anew from the stores.
+    void refreshWidget();
+    void refreshLiBaoLayout();
+    void refreshMusicLayout();
+    void refreshCommLayout();
+    engine::Widget* addPage() const;
+    void openCard(const model::Goods& goods) const;
+
+    void onPageViewScorllEnd(engine::PageEvent event);
+    void onBtnClicked(engine::Widget* view);
+    void choosePanel(engine::Widget* view);
+    void showPageIndex(int number) const;
+    void buyItem();
+    /// Null for the end marker.
+    const ShopItem* itemOf(const engine::Widget* view) const;
+
+    RGame* _game = nullptr;
+    std::optional<ShopDetails> _details;
+    std::optional<VipPanel> _vipPanel;
+    /// Top-ups have no page, so their type stands for none.
+    GoodsType _page = GoodsType_Recharge;
+    std::vector<ShopItem> _stock;
+    engine::PageView* _pageView = nullptr;
+    engine::Ref<engine::Widget> _pageTemplate;
+    /// Tagged with its goods id; null when nothing is chosen.
+    engine::Ref<engine::Widget> _chosenView;
 };

@@ -1,0 +1,181 @@
+#include "ui/cards/RLayerUserInfoCard.h"
+
+#include "core/RGame.h"
+#include "engine/widgets/Button.h"
+#include "net/client/RemoterServers.h"
+#include "net/stores/GameCache.h"
+#include "net/stores/GoodsCache.h"
+#include "play/modifiers/GameHelper.h"
+#include "scenes/flow/RScene.h"
+#include "scenes/helpers/Pictures.h"
+#include "scenes/helpers/Taps.h"
+#include "scenes/helpers/Texts.h"
+#include "scenes/helpers/UIUtils.h"
+#include "ui/boxes/RLayerPop.h"
+#include "ui/cards/CollectionPages.h"
+#include "ui/cards/RLayerEquipProperty.h"
+#include "ui/ranking/RankingRow.h"
+#include "ui/rules/Ownership.h"
+#include "ui/rules/WholeNumbers.h"
+
+namespace {
+
+constexpr float kFadeInSeconds = 0.4F;
+
+/// The widgets of a page kind count from 1.
+std::string nameFor(const char* prefix, int kind) {
+    return prefix + std::to_string(kind + 1);
+}
+
+std::optional<model::Goods> goodsOf(const RGame& game, int productId, GoodsType type) {
+    for (const auto& [id, goods] : game.getGameCache()->getGoodsCache()->getGoodsByType(type)) {
+        if (goods.getProductId() == productId) {
+            return goods;
+        }
+    }
+    return std::nullopt;
+}
+
+void openEquipCard(const RGame& game, int equipId) {
+    if (const auto goods = goodsOf(game, equipId, GoodsType_Equip)) {
+        UIUtils::addNodeFadeIn(game.getCurrentScene(), RLayerEquipProperty::create(goods->getId()));
+    }
+}
+
+/// Unlike the shop, the card offers no top-up to a player who is short.
+void offer(RGame& game, const model::Goods& goods, StatusCallback bought) {
+    const bool isGold = goods.getCurrencyType() == CurrencyType_Gold;
+    if (!isGold && goods.getCurrencyType() != CurrencyType_BrokenChart) {
+        return;
+    }
+    if ((isGold ? game.getUser().getGold() : game.getUser().getBrokenChart()) < goods.getPrice()) {
+        game.showConfirmMB(describe(isGold ? MultiLanguage::EDescriptionType_GoldNotEnough
+                                           : MultiLanguage::EDescriptionType_BrokenChartNotEnough),
+                           {});
+        return;
+    }
+    const auto question =
+        isGold ? MultiLanguage::EDescriptionType_UseGoldToBuy : MultiLanguage::EDescriptionType_UseCanPuToBuy;
+    game.showConfirmMB(describe(question, {{"$PRICE", goods.getPrice()}}),
+                       [&game, goodsId = goods.getId(), bought = std::move(bought)](int tag) {
+                           if (tag == kBoxYes) {
+                               game.getRemoteServers()->buyGoodsByID(goodsId, bought);
+                           }
+                       });
+}
+
+}  // namespace
+
+engine::Ref<RLayerUserInfoCard> RLayerUserInfoCard::create(RGame* game) {
+    return engine::makeInitialised<RLayerUserInfoCard>(game);
+}
+
+bool RLayerUserInfoCard::init(RGame* game) {
+    _game = game;
+    initUI();
+    return true;
+}
+
+void RLayerUserInfoCard::initUI() {
+    initLayout("userinfo_card/userinfo_card.csb", "uc_bg");
+    _pageTemplate = engine::takeChild(getLayout(), "uc_pageview");
+    for (int kind = 0; kind < kToggleViewCount; ++kind) {
+        _pageViews[kind] = widget<engine::PageView>(nameFor("uc_bg/uc_rightbg/uc_listview", kind));
+        onTap(widget(nameFor("uc_sbtn", kind)), [this, kind] { togglePageView(static_cast<TOGGLEVIEW>(kind)); });
+    }
+    onTap(widget("uc_closebtn"), EnumSoundEffects_Close, [this] { hide(); });
+    onTap(widget("uc_addfrdbtn"), [this] { onAddFriendClicked(); });
+}
+
+void RLayerUserInfoCard::show(const model::User& user, bool isSelfOrFriend) {
+    _user = user;
+    widget("uc_addfrdbtn")->setVisible(!isSelfOrFriend);
+    widget("uc_msgbtn")->setVisible(false);
+    showProfile();
+    showWornEquips();
+    initPageViews();
+    togglePageView(TOGGLEVIEW_Portraits);
+    setVisible(true);
+    UIUtils::nodeFadeIn(this, kFadeInSeconds);
+}
+
+void RLayerUserInfoCard::hide() {
+    setVisible(false);
+    if (engine::Node* parent = getParent()) {
+        engine::Node* list = parent->getChildByName("ranklist_background");
+        (list ? list : parent)->setVisible(true);
+    }
+    removeFromParent();
+}
+
+void RLayerUserInfoCard::showProfile() {
+    const auto put = [this](const char* name, int value, const char* unit = "") {
+        widget<engine::Text>(name)->setString(std::to_string(value) + unit);
+    };
+    widget<engine::Text>("uc_username")->setString(_user.getNickname());
+    put("uc_lvlfnt", _user.getLevel());
+    put("uc_powtxt", wholePart(_user.getPower()));
+    put("uc_crtxt", _user.getCurrentChallengeGate());
+
+    const std::shared_ptr<GameFactor> bonus = GameHelper::getUserHeadsAndEquipsGameFactor(&_user);
+    put("uc_prt_hp_txt", bonus->life_limit_up, "%");
+    put("uc_prt_df_txt", wholePercent(bonus->life_loss_factor), "%");
+    put("uc_prt_gold_txt", wholePercent(bonus->gold_factor), "%");
+    put("uc_prt_exp_txt", wholePercent(bonus->exp_factor), "%");
+
+    showPortraitOf(_user, widget<engine::ImageView>("uc_portrait"), widget("uc_bg"));
+    widget("uc_vip")->setVisible(_user.getVipLevel() != 0);
+}
+
+void RLayerUserInfoCard::showWornEquips() {
+    int number = 0;
+    for (const int equipId : _user.getCurrentEquip()) {
+        auto* slot = engine::findChild<engine::ImageView>(getLayout(), "uc_seb" + std::to_string(++number));
+        if (slot == nullptr) {
+            break;
+        }
+        slot->setTag(equipId);
+        slot->loadTexture(equipPicture(equipId));
+        onTapOrLongPress(slot, {}, [this, equipId] { openEquipCard(*_game, equipId); });
+    }
+}
+
+void RLayerUserInfoCard::initPageViews() {
+    for (const TOGGLEVIEW kind : {TOGGLEVIEW_Portraits, TOGGLEVIEW_Scenes, TOGGLEVIEW_Musics}) {
+        fillCollectionPages(
+            *_pageViews[kind], *_pageTemplate, kind, collectionOf(_user, kind, *_game->getGameCache()),
+            [this, kind](const Collectible& entry, engine::Widget* item) { onItemClicked(kind, entry, item); });
+    }
+}
+
+void RLayerUserInfoCard::togglePageView(TOGGLEVIEW kind) {
+    for (int other = 0; other < kToggleViewCount; ++other) {
+        const bool isChosen = other == kind;
+        widget(nameFor("uc_st", other))->setVisible(isChosen);
+        widget(nameFor("uc_nst", other))->setVisible(!isChosen);
+        widget<engine::Button>(nameFor("uc_sbtn", other))->setHighlighted(!isChosen);
+        _pageViews[other]->setVisible(isChosen);
+    }
+}
+
+void RLayerUserInfoCard::onAddFriendClicked() const {
+    askToAddFriend(_user.getId(), _user.getNickname(), {});
+}
+
+void RLayerUserInfoCard::onItemClicked(TOGGLEVIEW kind, const Collectible& entry, engine::Widget* item) {
+    const auto goods = goodsOf(*_game, entry.id, kind == TOGGLEVIEW_Scenes ? GoodsType_Equip : GoodsType_HeadImage);
+    if (!goods || ownsProductOf(*goods, *_game->getGameCache())) {
+        return;
+    }
+    Collectible gained = entry;
+    gained.owned = true;
+    const StatusCallback redraw =
+        engine::whileAlive(item, [item, kind, gained](int) { refreshItem(item, kind, gained); });
+    // The server client has booked the item and its price by then.
+    offer(*_game, *goods, [game = _game, redraw, isOwnCard = _user.getId() == _game->getUser().getId()](int status) {
+        if (isOwnCard) {
+            redraw(status);
+        }
+        game->updateUserInfoDisplay();
+    });
+}
