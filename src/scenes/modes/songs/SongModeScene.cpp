@@ -9,6 +9,7 @@
 #include "scenes/helpers/UIUtils.h"
 #include "scenes/hub/UserInfoDisplay.h"
 #include "scenes/modes/props/RSelectProp.h"
+#include "ui/cards/RLayerMusicProperty.h"
 
 void SongModeScene::initSongMode(RGame* game, const std::string& layoutPath, std::string_view carouselName,
                                  const CarouselLook& look) {
@@ -83,6 +84,6 @@ void SongModeScene::openSelectProp(EGameMode mode) {
 
 void SongModeScene::openSongCard(int schemeId) {
     if (schemeId != 0) {
-        // PENDING: UIUtils::addNodeFadeIn(this, RLayerMusicProperty::create(songOf(schemeId).getId()));
+        UIUtils::addNodeFadeIn(this, RLayerMusicProperty::create(songOf(schemeId).getId()));
     }
 }
