@@ -3,6 +3,7 @@
 #include "play/scene/RSceneGamePlay.h"
 #include "scenes/RSceneLoading.h"
 #include "scenes/hub/RSceneMain.h"
+#include "scenes/results/score/RSceneScoreMark.h"
 #include "scenes/modes/free/RSceneFreeMode.h"
 #include "scenes/modes/songs/RSceneStoryMode.h"
 #include "scenes/start/RSceneLogo.h"
@@ -33,7 +34,7 @@ const SceneTable& gameScenes() {
 
         // PENDING: {RScene::EScene_StoryMark, make<RSceneStoryMark>},
 
-        // PENDING: {RScene::EScene_ScoreMark, make<RSceneScoreMark>},
+        {RScene::EScene_ScoreMark, make<RSceneScoreMark>},
 
         // PENDING: {RScene::EScene_ChallengeChapter, make<RSceneChallengeChapter>},
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/RecordsFwd.h"
+
+class MusicCache;
+struct Score;
+
+/// What is submitted for one chart. `best` is null for a chart without a record, whose best counts as 0.
+model::GameResult buildFreeOrStoryResult(const Score& score, const std::vector<int>& props,
+                                         const model::SchemeScore* best);
+
+/// What is submitted for a run of these charts. The server is used to this very spacing.
+std::string buildChallengeOrActivityResult(const Score& score, const std::vector<int>& schemeIds,
+                                           const std::vector<int>& props);
+
+/// The next harder chart of a song, which a record has brought within reach.
+struct NextChart {
+    int schemeId = 0;
+    int difficulty = 0;
+    /// One that the player owns is unlocked by the server's reply; any other is for sale.
+    bool isOwned = false;
+};
+
+/// Ask before the result is submitted. Nothing when there is no such chart, or when it is open already.
+std::optional<NextChart> findNextChart(const model::GameResult& result, MusicCache& songs);
+
+/// How far the user has come towards the next level, 0 to 1.
+float experienceFraction(const model::User& user, const std::vector<int>& levelTable);
+
+/// Whether the award holds more than the four counters.
+bool holdsItems(const model::Award& award);
