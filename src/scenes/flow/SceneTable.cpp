@@ -3,9 +3,9 @@
 #include "play/scene/RSceneGamePlay.h"
 #include "scenes/RSceneLoading.h"
 #include "scenes/hub/RSceneMain.h"
-#include "scenes/results/score/RSceneScoreMark.h"
 #include "scenes/modes/free/RSceneFreeMode.h"
 #include "scenes/modes/songs/RSceneStoryMode.h"
+#include "scenes/results/score/RSceneScoreMark.h"
 #include "scenes/start/RSceneLogo.h"
 #include "scenes/start/welcome/RSceneWelcomePage.h"
 
