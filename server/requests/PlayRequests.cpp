@@ -3,6 +3,7 @@
 #include "model/Enums.h"
 #include "model/GateIndex.h"
 #include "model/Honour.h"
+#include "model/Pricing.h"
 #include "model/StoryCycle.h"
 #include "server/Lists.h"
 #include "server/Secrets.h"
@@ -15,9 +16,6 @@ namespace server {
 namespace {
 
 /// A story chapter is its opening and four gates.
-constexpr int kTeachingChapter = 1;
-constexpr int kGateUnlockPrice = 150;
-constexpr int kGateUnlockPriceWithMonthCard = 120;
 constexpr int kFailedHonour = 1;
 constexpr int kBestHonour = 8;
 constexpr int kBestEvaluation = 6;
@@ -197,8 +195,8 @@ Reply unlockGate(Call& call) {
     const model::ChallengGate& gate = reachableGate(call, index);
     model::User& user = call.player.user;
     require(index > user.getCurrentChallengeGate(), Status::AlreadyClaimed);
-    require(model::chapterOfGate(index) != kTeachingChapter, Status::NotForSale);
-    pay(user, CurrencyType_BrokenChart, user.getIsSuper() ? kGateUnlockPriceWithMonthCard : kGateUnlockPrice);
+    require(model::chapterOfGate(index) != model::kTeachingChapter, Status::NotForSale);
+    pay(user, CurrencyType_BrokenChart, model::gateUnlockPrice(user));
     user.setCurrentChallengeGate(index);
     grant(call.player, gate.getMassiveAward(), call.catalogues);
     return {};

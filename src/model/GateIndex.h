@@ -4,6 +4,7 @@
 namespace model {
 
 constexpr int kGatesPerChapter = 10;
+constexpr int kTeachingChapter = 1;
 /// The gates up to this index each teach a kind of note, and cost no stamina.
 constexpr int kLastTeachingGate = 7;
 

@@ -20,4 +20,10 @@ int chargedPrice(const Goods& goods, const User& user) {
     return static_cast<int>((goods.getPrice() * kMonthCardPercent + 50) / 100);
 }
 
+int gateUnlockPrice(const User& user) {
+    constexpr int kPrice = 150;
+    constexpr int kMonthCardPrice = 120;
+    return user.getIsSuper() ? kMonthCardPrice : kPrice;
+}
+
 }  // namespace model

@@ -13,4 +13,7 @@ bool isDiscountable(const Goods& goods);
 /// What a purchase takes from the user. Holders of the month card pay 80 % of a discountable price, rounded half up.
 int chargedPrice(const Goods& goods, const User& user);
 
+/// The gems for which the next challenge gate counts as passed.
+int gateUnlockPrice(const User& user);
+
 }  // namespace model

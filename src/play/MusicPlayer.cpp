@@ -10,6 +10,7 @@
 #include "core/sound/SoundSystem.h"
 #include "engine/files/FileUtils.h"
 #include "engine/input/TouchListener.h"
+#include "model/GateIndex.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/MusicCache.h"
 #include "play/PlayClock.h"
@@ -120,7 +121,7 @@ MusicPlayer::MusicPlayer(RScene& scene)
         units.cues.loadFx(_game.getDocumentDir(), units.sets.particleFolder + "config.json");
     }
     const PlayRun run(_game);
-    if (run.showsHands() && run.chapterId() == PlayRun::kTeachingChapter) {
+    if (run.showsHands() && run.chapterId() == model::kTeachingChapter) {
         units.hands.emplace(units.chart, units.clock, units.flowers, units.nodes);
     }
     if (const RecordGameData& record = _game.getGameManager()->recordGameData; run.isRun() && record.isRecorded) {

@@ -15,8 +15,6 @@ class RGame;
 /// restarted or is left. A run is the songs of a challenge gate or of an activity, played in a row.
 class PlayRun {
 public:
-    static constexpr int kTeachingChapter = 1;
-
     explicit PlayRun(RGame& game);
 
     bool isRun() const;

@@ -3,6 +3,9 @@
 #include "play/scene/RSceneGamePlay.h"
 #include "scenes/RSceneLoading.h"
 #include "scenes/hub/RSceneMain.h"
+#include "scenes/modes/activity/RSceneActivityMode.h"
+#include "scenes/modes/challenge/RSceneChallengeChapter.h"
+#include "scenes/modes/challenge/RSceneChallengeMode.h"
 #include "scenes/modes/free/RSceneFreeMode.h"
 #include "scenes/modes/songs/RSceneStoryMode.h"
 #include "scenes/results/score/RSceneScoreMark.h"
@@ -36,13 +39,13 @@ const SceneTable& gameScenes() {
 
         {RScene::EScene_ScoreMark, make<RSceneScoreMark>},
 
-        // PENDING: {RScene::EScene_ChallengeChapter, make<RSceneChallengeChapter>},
+        {RScene::EScene_ChallengeChapter, make<RSceneChallengeChapter>},
 
-        // PENDING: {RScene::EScene_ChallengeMode, make<RSceneChallengeMode>},
+        {RScene::EScene_ChallengeMode, make<RSceneChallengeMode>},
 
         // PENDING: {RScene::EScene_UserHome, make<RSceneUserHome>},
 
-        // PENDING: {RScene::EScene_ActivityMode, make<RSceneActivityMode>},
+        {RScene::EScene_ActivityMode, make<RSceneActivityMode>},
 
         {RScene::EScene_Loading, make<RSceneLoading>},
 
