@@ -9,7 +9,10 @@
 #include "net/stores/RankingsCache.h"
 #include "net/stores/UserCache.h"
 #include "support/ClientTest.h"
+#include "support/Fingers.h"
 #include "support/steps/HubSteps.h"
+#include "support/steps/ScoreSteps.h"
+#include "support/steps/ShopSteps.h"
 #include "support/steps/SongSteps.h"
 
 using namespace support;
@@ -137,6 +140,9 @@ TEST_F(FreeMode, TheBoardMakesAFriendAndSendsHimStamina) {
 
     tapAndSettle("button_friend_ranklist");
     EXPECT_EQ(listedUsers().at(0), stranger);
+    tapAndSettle("ranklist_exp/headimage");
+    EXPECT_FALSE(isShown("uc_addfrdbtn")) << "he is a friend now";
+    tapAndSettle("uc_closebtn");
     tapAndSettle("button_ranklist_close");
     expectClientMatchesServer(*this);
 }
@@ -160,4 +166,53 @@ TEST_F(FreeMode, TheBoardSkipsWhatItCannotShow) {
     tapAndSettle("button_world_ranklist");
     EXPECT_EQ(listedUsers(), std::vector{kSampleUserId});
     EXPECT_EQ(find<engine::ImageView>("rank_lable")->getPictureName(), "commom/panel_award/2.png");
+}
+
+TEST_F(FreeMode, ALongPressOpensTheSongsCardAndNotThePropSelection) {
+    logInAsSamplePlayer(*this);
+    enter();
+    longPress("music_pic");
+    settle();
+    EXPECT_TRUE(showsText("The first lights rise"));
+    EXPECT_FALSE(isShown("button_start"));
+}
+
+TEST_F(FreeMode, APlayUnlocksTheNextChartAndMovesThePlayerUpTheBoards) {
+    constexpr int kRival = 10003;
+    const float rivalsPower = server().user(kRival).getPower();
+    server().changeUser(kSampleUserId, [&](model::User& player) {
+        player.setPower(rivalsPower - 1);
+        for (model::SchemeScore& record : player.getUserSchemeRelationsMutable()) {
+            if (const int chart = record.getSchemeId(); chart == 12 || chart == 13) {
+                record.setUnlockFlag(chart == 12).setMultipleScore(0).setProfessionScore(0).setHonour(0);
+            }
+        }
+    });
+    logInAsSamplePlayer(*this);
+    openRankings(*this);
+    const auto isAheadOfRival = [&] {
+        const std::vector<int>& top = stores().getRankingsCache()->getPowerCache()->getWorld().getTop();
+        return std::ranges::find(top, kSampleUserId) < std::ranges::find(top, kRival);
+    };
+    ASSERT_FALSE(isAheadOfRival());
+    goToScene(RScene::EScene_FreeMode);
+    selectChart(*this, 12);
+    EXPECT_TRUE(isShown("level_btn_2/lock"));
+    tapAndSettle("button_paihang");
+    EXPECT_NE(textOf("rank_1/rankname"), "Aster");
+
+    startFreePlay(*this, 12);
+    playSongPerfectly(*this);
+    passScoreScene(*this);
+    waitForScene(RScene::EScene_FreeMode);
+    settle();
+    EXPECT_EQ(selectedChart(), 12);
+    EXPECT_TRUE(isAheadOfRival());
+    EXPECT_EQ(textOf("zhanli_score"), std::to_string(static_cast<int>(server().user(kSampleUserId).getPower())));
+    screenshot("free_mode_after_play");
+    tapAndSettle("button_paihang");
+    EXPECT_EQ(textOf("rank_1/rankname"), "Aster");
+    tapAndSettle("level_btn_2");
+    EXPECT_EQ(selectedChart(), 13);
+    expectClientMatchesServer(*this);
 }

@@ -1,19 +1,20 @@
 #include "core/GameManager.h"
 #include "engine/widgets/Lookup.h"
 #include "engine/widgets/Text.h"
+#include "model/ResultRecords.h"
+#include "net/json/RecordUtil.h"
 #include "net/stores/PropCache.h"
 #include "play/MusicPlayer.h"
-#include "play/modifiers/GameFactor.h"
 #include "scenes/modes/props/RSelectProp.h"
 #include "support/ClientTest.h"
 #include "support/Fingers.h"
 #include "support/steps/HubSteps.h"
 #include "support/steps/PropSteps.h"
+#include "support/steps/ScoreSteps.h"
 #include "support/steps/SongSteps.h"
 #include "ui/guide/RUIComGuide.h"
 
 using namespace support;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -110,8 +111,10 @@ TEST_F(PropSelection, TheRandomPropCostsItsLabelAndReachesThePlayButNotTheReques
     startFromPropSelection(*this);
     EXPECT_EQ(proxy.requests("/start").at(0).body, "[]");
     EXPECT_EQ(stockOf(kHoneyPot), honey);
-    startSong(*this);
-    EXPECT_THAT(musicPlayer().getGameScore().props, ElementsAre(kHoneyPot));
+    playSongPerfectly(*this);
+    hearResult(*this);
+    const auto result = RecordUtil::fromJSON<model::GameResult>(proxy.requests("/result").at(0).body);
+    EXPECT_EQ(result.getProps(), std::vector{kHoneyPot});
 }
 
 TEST_F(PropSelection, StartWorksAgainAfterARefusalAndABadDescriptionFileDoesNoHarm) {

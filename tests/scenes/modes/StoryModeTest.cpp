@@ -100,3 +100,20 @@ TEST_F(StoryMode, TheGuideSpeaksAtTheFirstThreeVisitsAndAfterAChapter) {
     EXPECT_TRUE(isGuided());
     EXPECT_FALSE(isGuided());
 }
+
+TEST_F(StoryMode, OnlyAnUnbrokenLongPressOpensTheSongsCard) {
+    logInAtGate(6);
+    enter();
+    const engine::Vec2 picture = centerOf("11/music_pic");
+    fingerDown(0, picture);
+    step();
+    fingerMove(0, picture + engine::Vec2(0, 220));
+    fingerUp(0, picture + engine::Vec2(0, 220));
+    advance(1);
+    EXPECT_FALSE(showsText("The first lights rise"));
+
+    longPress("11/music_pic");
+    settle();
+    EXPECT_TRUE(showsText("The first lights rise"));
+    EXPECT_FALSE(isShown("button_start"));
+}

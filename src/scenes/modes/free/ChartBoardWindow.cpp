@@ -115,7 +115,7 @@ void ChartBoardWindow::addRow(int place, const model::RankingItemA& entry, const
     showBadge(child<ImageView>(row, "combo/image"), entry.getHonor());
     showBelongings(row, user);
 
-    onSilentTap(row, "headimage", [this, user] { openUserCard(_sceneLayout, user); });
+    onSilentTap(row, "headimage", [this, user] { showUserInfos(user); });
     bindFriendAction(child<ImageView>(row, "image_status"), user.getId(),
                      [&game, id = user.getId()] { enterNewFriendOnBoards(stores(), game.getUser(), id); });
 }
@@ -128,6 +128,10 @@ void ChartBoardWindow::showCredits(const model::Music& song) const {
     showNames(child<Text>(panel, "zuociren"), song.getLyricist());
     showNames(child<Text>(panel, "yanchangzhe"), song.getSinger());
     child<ImageView>(panel, "music_pic")->loadTexture(song.hasId() ? songPicture(song.getTag()) : "");
+}
+
+void ChartBoardWindow::showUserInfos(const model::User& user) const {
+    openUserCard(_sceneLayout, user);
 }
 
 void ChartBoardWindow::closeRankListLayout() const {

@@ -23,6 +23,7 @@ public:
 private:
     void addRow(int place, const model::RankingItemA& entry, const model::User& user);
     void showCredits(const model::Music& song) const;
+    void showUserInfos(const model::User& user) const;
     void closeRankListLayout() const;
 
     engine::Widget* _sceneLayout;

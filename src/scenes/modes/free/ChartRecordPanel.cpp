@@ -42,11 +42,11 @@ void ChartRecordPanel::showNoScore() {
 }
 
 void ChartRecordPanel::openScoreTab() const {
-    openTab(false);
+    showScoreOrRank(false);
 }
 
 void ChartRecordPanel::showTop3Ranking(const model::RankingA& board, const UserCache& users) const {
-    openTab(true);
+    showScoreOrRank(true);
     const std::vector<model::RankingItemA>& top = board.getWorld().getTop();
     child(_root, "no_scores")->setVisible(top.empty());
     for (std::size_t index = 0; index < kTopPlaces; ++index) {
@@ -61,7 +61,7 @@ void ChartRecordPanel::showTop3Ranking(const model::RankingA& board, const UserC
     }
 }
 
-void ChartRecordPanel::openTab(bool ranking) const {
+void ChartRecordPanel::showScoreOrRank(bool ranking) const {
     child<engine::Button>(_root, "button_pingfen")->setHighlighted(!ranking);
     child<engine::Button>(_root, "button_paihang")->setHighlighted(ranking);
     child(_root, "panel_fenshu")->setVisible(!ranking && _hasScore);

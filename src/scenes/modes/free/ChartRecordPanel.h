@@ -24,7 +24,7 @@ public:
     void showTop3Ranking(const model::RankingA& board, const UserCache& users) const;
 
 private:
-    void openTab(bool ranking) const;
+    void showScoreOrRank(bool ranking) const;
 
     engine::Widget* _root;
     bool _hasScore = false;

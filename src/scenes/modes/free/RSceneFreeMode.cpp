@@ -1,10 +1,8 @@
 #include "scenes/modes/free/RSceneFreeMode.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/RGame.h"
-#include "core/util/StrTool.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Button.h"
@@ -19,6 +17,7 @@
 #include "scenes/helpers/UIUtils.h"
 #include "scenes/modes/free/ChartBoard.h"
 #include "scenes/modes/free/SongShelf.h"
+#include "ui/rules/WholeNumbers.h"
 
 using engine::child;
 using engine::Text;
@@ -87,7 +86,7 @@ void RSceneFreeMode::addSpriteFrameCache() {
 
 void RSceneFreeMode::scheduleFuncsBegin() {
     const model::User& user = getGame()->getUser();
-    widget<Text>("zhanli_score")->setString(StrTool::sprintf("%.0f", std::trunc(user.getPower())));
+    widget<Text>("zhanli_score")->setString(std::to_string(wholePart(user.getPower())));
     if (user.getIsSuper()) {
         getGame()->getRemoteServers()->getStudySchemes(whileAlive(this, [this](int) { initMusicList(); }));
     } else {
