@@ -83,7 +83,8 @@ void tapShopButton(GameDriver& driver) {
 }
 
 void tapBack(GameDriver& driver) {
-    driver.tapAndSettle("userinfo_back/button_back");
+    // The list of chapters has no user bar, but a back button of its own.
+    driver.tapAndSettle(isShown("userinfo_back") ? "userinfo_back/button_back" : "button_back");
 }
 
 void returnToHub(GameDriver& driver) {

@@ -109,6 +109,9 @@ void RSceneChallengeMode::displayCurGate() {
     const bool canPlay = canPlayGate(_chapter.getId(), *_gate, user);
     getStartPanel()->setVisible(canPlay);
     widget("panel_locked")->setVisible(!canPlay);
+    const bool isReached = selectedIndex() <= nextGateIndex(user);
+    widget("panel_locked/text_gate_first")->setVisible(!isReached);
+    widget("panel_locked/text_level_first")->setVisible(isReached);
     // While the scene is being built, a dialog would go to the scene before it.
     if (!getGame()->isTurningScene()) {
         guideLevelRequirement();

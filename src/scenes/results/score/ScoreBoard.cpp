@@ -34,6 +34,7 @@ constexpr int kNumberOutline = 2;
 constexpr float kCountSeconds = 3;
 constexpr float kLevelUpBarSeconds = 2;
 constexpr float kPopSeconds = 0.35F;
+constexpr float kConfettiSeconds = 6;
 constexpr float kFullPercent = 100;
 
 template <class Number>
@@ -150,7 +151,9 @@ void ScoreBoard::showOutcome(Outcome outcome) const {
     banner->loadTexture(frameOf(outcome));
     popUp(banner);
     if (outcome == Outcome::ChartCleared || outcome == Outcome::RunPassed) {
-        UIUtils::visibleNodeFadeIn(child(_content, "confetti"));
+        child(_content, "confetti")
+            ->run(engine::sequence(engine::show(), engine::fadeIn(kPopSeconds), engine::delay(kConfettiSeconds),
+                                   engine::fadeOut(1), engine::hide()));
     }
 }
 
