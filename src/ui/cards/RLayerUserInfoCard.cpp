@@ -81,7 +81,7 @@ void RLayerUserInfoCard::initUI() {
     _pageTemplate = engine::takeChild(getLayout(), "uc_pageview");
     for (int kind = 0; kind < kToggleViewCount; ++kind) {
         _pageViews[kind] = widget<engine::PageView>(nameFor("uc_bg/uc_rightbg/uc_listview", kind));
-        onTap(widget(nameFor("uc_sbtn", kind)), [this, kind] { togglePageView(static_cast<TOGGLEVIEW>(kind)); });
+        onTap(widget(nameFor("uc_sbtn", kind)), [this, kind] { onToggleClicked(static_cast<TOGGLEVIEW>(kind)); });
     }
     onTap(widget("uc_closebtn"), EnumSoundEffects_Close, [this] { hide(); });
     onTap(widget("uc_addfrdbtn"), [this] { onAddFriendClicked(); });
@@ -94,7 +94,7 @@ void RLayerUserInfoCard::show(const model::User& user, bool isSelfOrFriend) {
     showProfile();
     showWornEquips();
     initPageViews();
-    togglePageView(TOGGLEVIEW_Portraits);
+    onToggleClicked(TOGGLEVIEW_Portraits);
     setVisible(true);
     UIUtils::nodeFadeIn(this, kFadeInSeconds);
 }
@@ -148,13 +148,19 @@ void RLayerUserInfoCard::initPageViews() {
     }
 }
 
-void RLayerUserInfoCard::togglePageView(TOGGLEVIEW kind) {
+void RLayerUserInfoCard::onToggleClicked(TOGGLEVIEW kind) {
     for (int other = 0; other < kToggleViewCount; ++other) {
         const bool isChosen = other == kind;
         widget(nameFor("uc_st", other))->setVisible(isChosen);
         widget(nameFor("uc_nst", other))->setVisible(!isChosen);
         widget<engine::Button>(nameFor("uc_sbtn", other))->setHighlighted(!isChosen);
-        _pageViews[other]->setVisible(isChosen);
+    }
+    togglePageView(kind);
+}
+
+void RLayerUserInfoCard::togglePageView(TOGGLEVIEW kind) const {
+    for (engine::PageView* view : _pageViews) {
+        view->setVisible(view == _pageViews[kind]);
     }
 }
 

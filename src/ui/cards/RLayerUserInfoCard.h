@@ -27,7 +27,8 @@ private:
     void showProfile();
     void showWornEquips();
     void initPageViews();
-    void togglePageView(TOGGLEVIEW kind);
+    void onToggleClicked(TOGGLEVIEW kind);
+    void togglePageView(TOGGLEVIEW kind) const;
     void onAddFriendClicked() const;
     /// Offers the viewer what the shown player lacks, unless he has it himself.
     void onItemClicked(TOGGLEVIEW kind, const Collectible& entry, engine::Widget* item);

@@ -169,10 +169,6 @@ void RShop::refreshWidget() {
     _details->clear();
     _pageView->removeAllPages();
     widget<engine::Text>("text_index")->setString("1/1");
-    widget("text_empty")->setVisible(_stock.empty());
-    if (_stock.empty()) {
-        return;
-    }
     if (_page == GoodsType_GiftBag) {
         refreshLiBaoLayout();
     } else if (_page == GoodsType_Album) {
@@ -180,6 +176,8 @@ void RShop::refreshWidget() {
     } else {
         refreshCommLayout();
     }
+    widget("text_empty")->setVisible(_stock.empty());
+    widget("text_swipe")->setVisible(_pageView->getPageCount() > 1);
     addEndMarker(*_pageView);
     _pageView->scrollToPage(0);
 }
@@ -246,15 +244,19 @@ void RShop::onBtnClicked(Widget* view) {
     choosePanel(view);
 }
 
+void RShop::resetChoosenPanel() const {
+    if (_chosenView) {
+        markAsChosen(_chosenView, false);
+    }
+}
+
 void RShop::choosePanel(Widget* view) {
     const ShopItem* item = itemOf(view);
     if (item == nullptr) {
         return;
     }
     if (_page != GoodsType_Album) {
-        if (_chosenView) {
-            markAsChosen(_chosenView, false);
-        }
+        resetChoosenPanel();
         markAsChosen(view, true);
     }
     _chosenView = view;

@@ -41,6 +41,7 @@ private:
 
     void onPageViewScorllEnd(engine::PageEvent event);
     void onBtnClicked(engine::Widget* view);
+    void resetChoosenPanel() const;
     void choosePanel(engine::Widget* view);
     void showPageIndex(int number) const;
     void buyItem();

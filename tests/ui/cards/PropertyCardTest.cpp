@@ -64,3 +64,11 @@ TEST_F(PropertyCards, ThereIsNoCardForWhatTheCataloguesLack) {
     EXPECT_FALSE(RLayerEquipProperty::create(9999));
     EXPECT_FALSE(RLayerMusicProperty::create(999));
 }
+
+TEST_F(PropertyCards, AChestsShowcaseOpensTheCardOfItsPrize) {
+    tapAndSettle("button_baoxiang");
+    tapAndSettle("detail1/back1/headimage");
+    EXPECT_TRUE(isShown("equip_back/image"));
+    tapAndSettle("equip_back/button_close");
+    EXPECT_FALSE(isShown("equip_back"));
+}

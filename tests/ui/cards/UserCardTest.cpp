@@ -2,6 +2,7 @@
 #include "engine/widgets/PageView.h"
 #include "net/stores/FriendCache.h"
 #include "support/ClientTest.h"
+#include "support/steps/HubSteps.h"
 #include "support/steps/ShopSteps.h"
 #include "ui/rules/WholeNumbers.h"
 
@@ -92,6 +93,19 @@ TEST_F(UserCard, AFriendsCardOffersOnlyWhatTheViewerLacksAndStaysHis) {
     EXPECT_FALSE(isShown("button_yes"));
     EXPECT_THAT(proxy.requests(kPurchases), SizeIs(1));
     expectClientMatchesServer(*this);
+}
+
+TEST_F(UserCard, ClosingItLeadsBackToTheBoardOfAChart) {
+    logInAsSamplePlayer(*this);
+    enterMode(*this, RScene::EScene_FreeMode);
+    tapAndSettle("button_paihang");
+    tapAndSettle("button_more");
+    tapAndSettle("ranklist_exp/headimage");
+    advance(0.4F);
+    screenshot("user_card_over_free_mode");
+    tapAndSettle("uc_closebtn");
+    tapAndSettle("button_ranklist_close");
+    EXPECT_FALSE(isShown("ranklist_exp"));
 }
 
 TEST_F(UserCard, AViewerWhoIsShortSendsNothing) {

@@ -8,6 +8,7 @@
 #include "support/ClientTest.h"
 #include "support/steps/HubSteps.h"
 #include "support/steps/ShopSteps.h"
+#include "support/steps/SongSteps.h"
 #include "ui/guide/RUIComGuide.h"
 #include "ui/rules/Ownership.h"
 
@@ -20,7 +21,8 @@ namespace {
 
 constexpr const char* kBuy = "panel_adapt/button_buy";
 constexpr const char* kPurchases = "/user/goods/";
-constexpr int kOwnedAlbum = 101;
+/// The sample player owns it.
+constexpr int kFirstAlbum = 101;
 constexpr int kAlbum = 102;
 constexpr int kChart = 224;
 constexpr int kHeadImage = 304;
@@ -103,7 +105,7 @@ TEST_F(Shop, ShowsEachPageWithItsMarksAndDetails) {
     openShopPage(*this, GoodsType_Album);
     EXPECT_EQ(textOf("text_detail"), "First Light") << "the owned album goes last";
     screenshot("shop_albums");
-    EXPECT_EQ(flagOf(kOwnedAlbum), "shop/yhd.png");
+    EXPECT_EQ(flagOf(kFirstAlbum), "shop/yhd.png");
     EXPECT_EQ(textOf("text_index"), "2/2");
 
     openShopPage(*this, GoodsType_Scheme);
@@ -175,6 +177,19 @@ TEST_F(Shop, ARefusalChangesNothingAndCanBeRepeated) {
     expectClientMatchesServer(*this);
 }
 
+TEST_F(Shop, AnAlbumBoughtOverTheFreeModeIsOfferedThereOnClosing) {
+    constexpr int kEasyChartOfTheAlbum = 51;
+    logInAsNewPlayer(*this);
+    goToScene(RScene::EScene_FreeMode);
+    ASSERT_ANY_THROW(selectChart(*this, kEasyChartOfTheAlbum));
+    buyInShop(*this, kFirstAlbum);
+    screenshot("shop_over_free_mode");
+    tapBack(*this);
+    EXPECT_FALSE(isShown("market"));
+    selectChart(*this, kEasyChartOfTheAlbum);
+    EXPECT_EQ(selectedChart(), kEasyChartOfTheAlbum);
+}
+
 TEST_F(Shop, AnAuditionPlaysUntilItIsPausedOrItsAlbumLeaves) {
     const auto isAudible = [this] {
         advance(2);
@@ -192,7 +207,7 @@ TEST_F(Shop, AnAuditionPlaysUntilItIsPausedOrItsAlbumLeaves) {
     EXPECT_FALSE(isAudible());
 
     tap("button_play");
-    slideToGoods(*this, kOwnedAlbum);
+    slideToGoods(*this, kFirstAlbum);
     EXPECT_FALSE(isAudible());
     EXPECT_TRUE(isShown("button_play"));
 }

@@ -40,10 +40,10 @@ TEST(VipProgress, FollowsTheNextRequirementAndSurvivesOddValues) {
 TEST_F(Vip, TheHeaderFollowsTheReceiptAndTheWindowLocksWhatIsNotReached) {
     logInAsSamplePlayer(*this);
     tapShopButton(*this);
-    EXPECT_EQ(textOf("text_vip"), "9 more points to VIP 4");
+    EXPECT_EQ(textOf("text_vip"), "Points needed for VIP 4: 9");
     user().setTotalReceipt(27.9F);
     step();
-    EXPECT_EQ(textOf("text_vip"), "3 more points to VIP 4");
+    EXPECT_EQ(textOf("text_vip"), "Points needed for VIP 4: 3");
     EXPECT_EQ(find<engine::LoadingBar>("vip_percent")->getPercent(), 90);
 
     for (int opening = 0; opening < 2; ++opening) {
