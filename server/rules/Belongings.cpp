@@ -1,5 +1,6 @@
 #include "server/rules/Belongings.h"
 
+#include "model/Balances.h"
 #include "model/Enums.h"
 #include "server/Lists.h"
 #include "server/Player.h"
@@ -54,9 +55,7 @@ void addProps(model::User& user, const model::UserProp& gained) {
 
 void grant(Player& player, const model::Award& award, const Catalogues& catalogues) {
     model::User& user = player.user;
-    user.getGoldMutable() += std::max(award.getGold(), 0);
-    user.getBrokenChartMutable() += std::max(award.getBrokenChart(), 0);
-    user.getMuscleMutable() += std::max(award.getMuscle(), 0);
+    model::addAmounts(user, award);
     addExperience(user, award.getExperience(), catalogues.levels);
     for (const model::UserProp& props : award.getProps()) {
         addProps(user, props);

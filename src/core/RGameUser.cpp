@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "kits/Sharing.h"
+#include "model/Balances.h"
 #include "net/client/RemoterServers.h"
 #include "net/stores/AlbumCache.h"
 #include "net/stores/EquipCache.h"
@@ -48,12 +49,6 @@ void startPolling(RemoterServers& servers) {
         servers.getDonationsInfo({});
     };
     director.getScheduler().schedule(&director, "updateEmailsAndDonation", poll, kPollSeconds);
-}
-
-void addAmounts(model::User& user, const model::Award& award) {
-    user.setGold(user.getGold() + std::max(0, award.getGold()));
-    user.setBrokenChart(user.getBrokenChart() + std::max(0, award.getBrokenChart()));
-    user.setMuscle(user.getMuscle() + std::max(0, award.getMuscle()));
 }
 
 void addItems(GameCache& stores, MsgManager& notices, const model::Award& award) {
@@ -106,7 +101,7 @@ void RGame::setUserInfo(const model::UserInfo& info) {
     fillStores(*_gameCache, user);
     _guide->initGuidePos(user.getNoviceGuideRecord());
 
-    user.setRecoveryTime(getCurrentTimeInMs() + user.getRecoveryTime());
+    model::expectRecovery(user, getCurrentTimeInMs(), user.getRecoveryTime());
     _staminaCheckOn = true;
 
     _lotteryCountdownOn = false;
@@ -126,7 +121,7 @@ void RGame::syncMuscleRecovery() {
 }
 
 void RGame::getUserGameAward(const model::Award& award) {
-    addAmounts(getUserMutable(), award);
+    model::addAmounts(getUserMutable(), award);
     addUserExp(award.getExperience());
     addItems(*_gameCache, *_msgManager, award);
     addPieces(*_gameCache->getPieceCache(), *_guide, award.getPieces());
@@ -139,8 +134,7 @@ void RGame::addUserExp(int amount) {
     if (amount < 1 || oldLevel < 0 || oldLevel >= topLevel) {
         return;
     }
-    const std::int64_t total = std::int64_t{user.getExperience()} + amount;
-    user.setExperience(static_cast<int>(std::min<std::int64_t>(total, _levelExpTable.back())));
+    user.setExperience(std::min(model::clampedSum(user.getExperience(), amount), _levelExpTable.back()));
     int level = oldLevel;
     while (level < topLevel && user.getExperience() >= _levelExpTable[level]) {
         ++level;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "model/Balances.h"
 #include "model/GateIndex.h"
 #include "model/Pricing.h"
 #include "model/Records.h"
@@ -87,6 +88,18 @@ TEST(GateIndex, CountsAcrossChapters) {
         EXPECT_EQ(model::chapterOfGate(index), chapter);
         EXPECT_EQ(model::gateNumberOfGate(index), gate);
     }
+}
+
+TEST(Balances, AbsurdAmountsStopAtTheLimitsInsteadOfWrappingAround) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    model::User user;
+    user.setGold(100).setBrokenChart(7);
+    model::addAmounts(user, model::Award().setGold(kMost).setBrokenChart(-5));
+    EXPECT_EQ(user.getGold(), kMost);
+    EXPECT_EQ(user.getBrokenChart(), 7);
+
+    model::expectRecovery(user, 1000, std::numeric_limits<std::int64_t>::max());
+    EXPECT_GT(user.getRecoveryTime(), 1000);
 }
 
 TEST(Pricing, TheMonthCardLowersSomePrices) {

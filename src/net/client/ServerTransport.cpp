@@ -5,7 +5,6 @@
 #include "base/DeploymentSettings.h"
 #include "base/Log.h"
 #include "core/RGame.h"
-#include "core/util/codec/Xxtea.h"
 #include "engine/http/HttpClient.h"
 #include "net/client/ErrorBoxes.h"
 #include "scenes/flow/ForeverUICom.h"
@@ -50,13 +49,18 @@ StatusCallback asBoxCallback(FailureCallback failed) {
 }  // namespace
 
 ServerTransport::ServerTransport(RGame& game)
-    : _game(game),
-      _endpoints(game.getDeploymentSettings()),
-      _bodyKey(game.getDeploymentSettings().get("body_key")),
-      _boxes(std::make_shared<ErrorBoxes>(game)) {
-    if (_bodyKey.empty()) {
+    : _game(game), _endpoints(game.getDeploymentSettings()), _boxes(std::make_shared<ErrorBoxes>(game)) {
+    const std::string bodyKey = game.getDeploymentSettings().get("body_key");
+    if (bodyKey.empty()) {
         throw std::runtime_error("the deployment setting body_key is missing");
     }
+    _bodyCipher->setXXTeaKey(bodyKey);
+}
+
+ServerTransport::ErrorTexts ServerTransport::initErrorCodeInfo() {
+    return {.game{"Config/game_error_code.json", "statusCode"},
+            .account{"Config/tolmek_error_code.json", "tolmekCode"},
+            .http{"Config/http_error_code.json", "httpCode"}};
 }
 
 void ServerTransport::sendRequest(ServerRequest request, ReplyHandler handler) {
@@ -123,7 +127,7 @@ void ServerTransport::buildHeaders(HttpRequest& http, bool needToken) const {
 
 void ServerTransport::encript(HttpRequest& http) const {
     if (_endpoints.isGameServerUrl(http.url) && !http.body.empty()) {
-        http.body = xxtea::encrypt(http.body, _bodyKey);
+        http.body = _bodyCipher->encryptData(http.body);
     }
 }
 
@@ -131,11 +135,9 @@ void ServerTransport::decrypt(HttpResponse& response) const {
     if (!_endpoints.isGameServerUrl(response.request->url)) {
         return;
     }
-    if (response.body.empty() || response.body.size() == kEmptyCipherBytes) {
-        response.body.clear();
-    } else if (std::optional<std::string> plain = xxtea::decrypt(response.body, _bodyKey)) {
-        response.body = std::move(*plain);
-    } else {
+    const bool sentEmpty = response.body.empty() || response.body.size() == kEmptyCipherBytes;
+    response.body = _bodyCipher->decodeData(std::move(response.body));
+    if (response.body.empty() && !sentEmpty) {
         throw UnreadableReply("the body cannot be deciphered");
     }
 }

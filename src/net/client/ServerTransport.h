@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/util/ResourcesXxTeaDecoder.h"
 #include "net/client/ErrorCodeTable.h"
 #include "net/client/ServerEndpoints.h"
 #include "net/client/ServerReply.h"
@@ -35,12 +36,20 @@ public:
     void download(const std::string& fileName, StatusDataCallback<std::string> done, ProgressCallback progress,
                   FailureCallback failed);
 
-    std::string gameStatusText(int status) const { return _gameTexts.textOf(status, kStatusBadReply); }
-    std::string accountStatusText(int status) const { return _accountTexts.textOf(status, kStatusBadReply); }
-    std::string httpCodeText(int code) const { return _httpTexts.textOf(code); }
+    std::string gameStatusText(int status) const { return _errorTexts.game.textOf(status, kStatusBadReply); }
+    std::string accountStatusText(int status) const { return _errorTexts.account.textOf(status, kStatusBadReply); }
+    std::string httpCodeText(int code) const { return _errorTexts.http.textOf(code); }
 
 private:
     using SentRequest = std::shared_ptr<const engine::HttpRequest>;
+
+    struct ErrorTexts {
+        ErrorCodeTable game;
+        ErrorCodeTable account;
+        ErrorCodeTable http;
+    };
+
+    static ErrorTexts initErrorCodeInfo();
 
     SentRequest buildRequest(ServerRequest request, ReplyHandler handler);
     void buildHeaders(engine::HttpRequest& http, bool needToken) const;
@@ -56,9 +65,7 @@ private:
 
     RGame& _game;
     ServerEndpoints _endpoints;
-    ErrorCodeTable _gameTexts{"Config/game_error_code.json", "statusCode"};
-    ErrorCodeTable _accountTexts{"Config/tolmek_error_code.json", "tolmekCode"};
-    ErrorCodeTable _httpTexts{"Config/http_error_code.json", "httpCode"};
-    std::string _bodyKey;
+    ErrorTexts _errorTexts = initErrorCodeInfo();
+    engine::Ref<ResourcesXxTeaDecoder> _bodyCipher = ResourcesXxTeaDecoder::create();
     std::shared_ptr<ErrorBoxes> _boxes;
 };

@@ -1,5 +1,7 @@
 #include "net/stores/PieceCache.h"
 
+#include "model/Balances.h"
+
 void PieceCache::setAllPieces(const std::vector<model::Piece>& pieces) {
     for (const model::Piece& piece : pieces) {
         _pieces[piece.getPieceType()][piece.getPieceId()] = piece;
@@ -28,7 +30,8 @@ void PieceCache::setPieceNumberByType(int type, int pieceId, int number) {
 }
 
 void PieceCache::addPieceNumberByType(int type, int pieceId, int delta) {
-    stack(type, pieceId).getPieceNumberMutable() += delta;
+    model::Piece& held = stack(type, pieceId);
+    held.setPieceNumber(model::clampedSum(held.getPieceNumber(), delta));
 }
 
 void PieceCache::addPiece(const model::Piece& piece) {

@@ -1,5 +1,7 @@
 #include "net/stores/PropCache.h"
 
+#include "model/Balances.h"
+
 void PropCache::setProps(const std::vector<model::Prop>& props) {
     store::mergeById(_props, props);
 }
@@ -17,6 +19,7 @@ void PropCache::setUserProps(IdMap<model::UserProp> stock) {
 
 void PropCache::addUserPropByID(int id, int delta) {
     if (delta != -1 || _stock.contains(id)) {
-        _stock[id].setId(id).getCountMutable() += delta;
+        model::UserProp& held = _stock[id].setId(id);
+        held.setCount(model::clampedSum(held.getCount(), delta));
     }
 }

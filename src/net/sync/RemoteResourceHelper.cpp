@@ -89,7 +89,7 @@ void RemoteResourceHelper::handleFilesInfo(const std::string& json) {
 void RemoteResourceHelper::compareNormalFiles() {
     base::log("start check files");
     _downloads.clear();
-    _finishedFiles = _endedDownloads = 0;
+    finish_normal_files = _endedDownloads = 0;
     _totalKilobytes = _finishedKilobytes = _currentReceivedBytes = 0;
     for (const auto& [name, file] : _list.normalFiles) {
         if (!isUpToDate(file)) {
@@ -97,6 +97,7 @@ void RemoteResourceHelper::compareNormalFiles() {
             _totalKilobytes += file.kilobytes;
         }
     }
+    total_normal_files = static_cast<int>(_downloads.size());
     _state = _downloads.empty() ? ESyncState_FilesDone : ESyncState_NeedDownload;
     base::log("finish check files");
 }
@@ -127,7 +128,7 @@ void RemoteResourceHelper::receiveFile(const ResourceFile& file, const std::stri
         _game.getRemoteServers()->showGameServerErrorCode(kStatusBadReply, [this](int) { endDownload(); });
         return;
     }
-    ++_finishedFiles;
+    ++finish_normal_files;
     _finishedKilobytes += file.kilobytes;
     endDownload();
 }
@@ -150,10 +151,10 @@ bool RemoteResourceHelper::handleFile(const ResourceFile& file, const std::strin
 }
 
 void RemoteResourceHelper::endDownload() {
-    if (++_endedDownloads < getTotalNormalFiles()) {
+    if (++_endedDownloads < total_normal_files) {
         return;
     }
-    if (_finishedFiles < getTotalNormalFiles()) {
+    if (finish_normal_files < total_normal_files) {
         compareNormalFiles();
         return;
     }

@@ -43,8 +43,8 @@ public:
     bool isSameVersionForFile(EFileType type, const std::string& fileName, const std::string& md5) const;
 
     // The update that is on offer or under way.
-    int getTotalNormalFiles() const { return static_cast<int>(_downloads.size()); }
-    int getFinishNormalFiles() const { return _finishedFiles; }
+    int getTotalNormalFiles() const { return total_normal_files; }
+    int getFinishNormalFiles() const { return finish_normal_files; }
     float getTotalKilobytes() const { return _totalKilobytes; }
     /// The finished files and what has arrived of the next.
     float getDoneKilobytes() const;
@@ -63,7 +63,8 @@ private:
     CatalogueSync _catalogues;
 
     std::vector<ResourceFile> _downloads;
-    int _finishedFiles = 0;
+    int total_normal_files = 0;
+    int finish_normal_files = 0;
     /// Finished, or given up after their error was shown.
     int _endedDownloads = 0;
     float _totalKilobytes = 0;

@@ -39,7 +39,7 @@ TransScene::TransScene(RGame* game, SceneTable scenes)
     : _game(game),
       _scenes(std::move(scenes)),
       _cover(engine::takeChild(engine::loadLayout(kCoverLayout).get(), "trans_scene_panel_back")),
-      _timeline(engine::loadTimeline(kCoverLayout)) {}
+      _timelineTemplate(engine::loadTimeline(kCoverLayout)) {}
 
 TransScene::~TransScene() {
     removeCover();
@@ -93,7 +93,7 @@ engine::Ref<RScene> TransScene::createScene(SceneIds::EScene scene) const {
 void TransScene::prepareCover(int firstFrame, int lastFrame, void (TransScene::*finished)()) {
     _current->addChild(_cover, kCoverZOrder);
     // It runs on the cover, where a scene that stops its own actions does not stop it.
-    _timeline = _timeline->clone();
+    _timeline = _timelineTemplate->clone();
     _cover->run(_timeline);
     _timeline->setTimeSpeed(kCoverSpeed);
     _timeline->setLastFrameCallback([this, finished] { (this->*finished)(); });
@@ -102,7 +102,9 @@ void TransScene::prepareCover(int firstFrame, int lastFrame, void (TransScene::*
 }
 
 void TransScene::removeCover() {
-    _timeline->stop();
+    if (_timeline) {
+        _timeline->stop();
+    }
     _cover->removeFromParent();
 }
 

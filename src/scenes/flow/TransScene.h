@@ -44,6 +44,8 @@ private:
     SceneTable _scenes;
     engine::Ref<RScene> _current;
     engine::Ref<engine::Widget> _cover;
+    /// Never runs itself: each half of a switch runs a clone.
+    engine::Ref<engine::Timeline> _timelineTemplate;
     engine::Ref<engine::Timeline> _timeline;
     Phase _phase = Phase::Idle;
     SceneIds::EScene _target = SceneIds::EScene_Logo;

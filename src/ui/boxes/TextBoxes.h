@@ -29,6 +29,7 @@ private:
 class RLayerPopConfirmMB : public RLayerPopPrivateMB {
 public:
     void initForConfirm(PopSize size);
+    void setFontSize(int) override {}
 
     using RLayerPopPrivateMB::show;
     void show(const std::string& text, StatusCallback callback, Alignment alignment) override;

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "core/RGame.h"
+#include "net/stores/Catalogue.h"
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/HeadImageCache.h"
@@ -28,7 +29,7 @@ void showTwoPartStep(RUIComGuide& guide, int pos, RUIComGuide::Text first, RUICo
 }
 
 void guideHeadImagePiece(RUIComGuide& guide, HeadImageCache& headImages, const model::Piece& piece) {
-    const model::HeadImage* headImage = store::find(*headImages.getHeadImages(), piece.getPieceId());
+    const model::HeadImage* headImage = store::findFilled(*headImages.getHeadImages(), piece.getPieceId());
     if (headImage == nullptr) {
         return;
     }
@@ -44,7 +45,7 @@ void guideHeadImagePiece(RUIComGuide& guide, HeadImageCache& headImages, const m
 }
 
 void guideEquipPiece(RUIComGuide& guide, EquipCache& equips, const model::Piece& piece) {
-    const model::Equip* equip = store::find(*equips.getEquipsAllInOneMap(), piece.getPieceId());
+    const model::Equip* equip = store::findFilled(*equips.getEquipsAllInOneMap(), piece.getPieceId());
     if (equip != nullptr && equip->getUnlock() > 0 && piece.getPieceNumber() >= equip->getUnlock()) {
         showTwoPartStep(guide, kGuideEquipUnlock, MultiLanguage::EDescriptionType_GuideHint_36,
                         MultiLanguage::EDescriptionType_GuideHint_47);

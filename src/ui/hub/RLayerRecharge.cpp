@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Text.h"
+#include "model/Balances.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/GoodsCache.h"
 #include "net/stores/RechargeCache.h"
@@ -45,9 +46,9 @@ void creditPurchase(RGame& game, const model::RechargeItem& item, int brokenChar
     model::User& user = game.getUserMutable();
     user.setBrokenChart(brokenChartLeft);
     if (item.getCurrencyType() == RechargeWindowType_Gold) {
-        user.setGold(user.getGold() + item.getFeedback());
+        model::addGold(user, item.getFeedback());
     } else if (item.getCurrencyType() == RechargeWindowType_Muscle) {
-        user.setMuscle(user.getMuscle() + item.getFeedback());
+        model::addMuscle(user, item.getFeedback());
     }
     game.showMessage(
         describe(MultiLanguage::EDescriptionType_RechargeSuccessful,

@@ -8,9 +8,12 @@
 #include "core/RGame.h"
 #include "core/text/Placeholders.h"
 #include "engine/files/FileUtils.h"
+#include "model/Balances.h"
 #include "net/client/RemoterServers.h"
+#include "net/stores/Catalogue.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/GoodsCache.h"
+#include "scenes/helpers/Texts.h"
 #include "ui/boxes/RLayerPop.h"
 
 namespace {
@@ -44,26 +47,6 @@ void ask(RGame& game, const std::string& text, std::function<void()> onYes) {
     });
 }
 
-/// The question to put before the purchase; or nothing, after the player was told that he cannot pay. A holder of the
-/// month card needs the full price too, although he pays less.
-std::optional<std::string> checkPrice(RGame& game, int currencyType, int price, const std::string& message) {
-    const auto unlessMessage = [&](const std::string& text) { return message.empty() ? text : message; };
-    const std::optional<Currency> currency = currencyOf(currencyType, game.getUser());
-    if (!currency) {
-        ask(game, unlessMessage("UNKNOWN TYPE"), {});
-        return std::nullopt;
-    }
-    if (currency->held < price) {
-        ask(game, unlessMessage(game.getLanguageDes(currency->shortfall)),
-            [&game, topUp = currency->topUp] { game.showRechargeWindow(topUp); });
-        return std::nullopt;
-    }
-    if (game.getUser().getIsSuper()) {
-        return unlessMessage(game.getLanguageDes(MultiLanguage::EDescriptionType_SuperUserBuy));
-    }
-    return unlessMessage(fillPlaceholders(game.getLanguageDes(currency->question), {{"$PRICE", price}}));
-}
-
 /// The server numbers the modes in its own way.
 int serverModeOf(int gameMode) {
     switch (gameMode) {
@@ -86,39 +69,60 @@ std::string randomPropBody(const GameManager& play, int price) {
 
 }  // namespace
 
-void BuyHelper::buyGoodsbyID(int goodsId, StatusCallback done, const std::string& message) {
+void BuyHelper::checkPrice(int currencyType, int price, const std::string& message) {
     RGame& game = *RGame::getInstance();
+    const auto unlessMessage = [&](const std::string& text) { return message.empty() ? text : message; };
+    const std::optional<Currency> currency = currencyOf(currencyType, game.getUser());
+    // A holder of the month card needs the full price too, although less is charged.
+    _bRandomOK = currency && currency->held >= price;
+    if (_bRandomOK) {
+        priceMsg = unlessMessage(game.getUser().getIsSuper() ? describe(MultiLanguage::EDescriptionType_SuperUserBuy)
+                                                             : describe(currency->question, {{"$PRICE", price}}));
+    } else if (currency) {
+        ask(game, unlessMessage(describe(currency->shortfall)),
+            [&game, topUp = currency->topUp] { game.showRechargeWindow(topUp); });
+    } else {
+        ask(game, unlessMessage("UNKNOWN TYPE"), {});
+    }
+}
+
+void BuyHelper::buyGoodsbyID(int goodsId, StatusCallback done, const std::string& message) {
     if (goodsId == kRandomPropGoodsId) {
-        checkPrice(game, CurrencyType_Gold, randomPropPrice(), message);
+        checkPrice(CurrencyType_Gold, _nRandomPrice, message);
         return;
     }
-    const model::Goods* goods = store::find(*game.getGameCache()->getGoodsCache()->getGoods(), goodsId);
-    if (goods == nullptr || !goods->hasId()) {
+    RGame& game = *RGame::getInstance();
+    const model::Goods* goods = store::findFilled(*game.getGameCache()->getGoodsCache()->getGoods(), goodsId);
+    if (goods == nullptr) {
         base::log("there is no goods %d to buy", goodsId);
+        return;
+    }
+    checkPrice(goods->getCurrencyType(), goods->getPrice(), message);
+    if (!_bRandomOK) {
         return;
     }
     const auto bought = [&game, done = std::move(done), productId = goods->getProductId()](int) {
         game.updateUserInfoDisplay();
         callIfSet(done, productId);
     };
-    if (const auto question = checkPrice(game, goods->getCurrencyType(), goods->getPrice(), message)) {
-        ask(game, *question, [&game, goodsId, bought] { game.getRemoteServers()->buyGoodsByID(goodsId, bought); });
-    }
+    ask(game, priceMsg, [&game, goodsId, bought] { game.getRemoteServers()->buyGoodsByID(goodsId, bought); });
 }
 
 void BuyHelper::getRandomProp(StatusCallback done) {
+    _nRandomPrice = randomPropPrice();
+    buyGoodsbyID(kRandomPropGoodsId, {});
+    if (!_bRandomOK) {
+        return;
+    }
     RGame& game = *RGame::getInstance();
-    const int price = randomPropPrice();
-    const auto drawn = [&game, done = std::move(done), price](int propId) {
-        game.getUserMutable().setGold(game.getUser().getGold() - price);
+    const auto drawn = [&game, done = std::move(done), price = _nRandomPrice](int propId) {
+        model::addGold(game.getUserMutable(), -price);
         game.updateUserInfoDisplay();
         callIfSet(done, propId);
     };
-    if (const auto question = checkPrice(game, CurrencyType_Gold, price, {})) {
-        ask(game, *question, [&game, body = randomPropBody(*game.getGameManager(), price), drawn] {
-            game.getRemoteServers()->getRandomProp(body, drawn);
-        });
-    }
+    ask(game, priceMsg, [&game, body = randomPropBody(*game.getGameManager(), _nRandomPrice), drawn] {
+        game.getRemoteServers()->getRandomProp(body, drawn);
+    });
 }
 
 int BuyHelper::randomPropPrice() {

@@ -20,4 +20,14 @@ public:
 
     /// The price of one random prop in gold, read anew from the downloaded settings.
     static int randomPropPrice();
+
+private:
+    /// Tells a player who cannot pay, and leaves the outcome in `_bRandomOK` and `priceMsg`.
+    static void checkPrice(int currencyType, int price, const std::string& message);
+
+    /// The price of the random prop that is being drawn.
+    static inline int _nRandomPrice = 0;
+    /// Whether the last check passed, and the question of the last one that did.
+    static inline bool _bRandomOK = true;
+    static inline std::string priceMsg;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/RGame.h"
+#include "model/Balances.h"
 #include "model/Honour.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/MusicCache.h"
@@ -20,7 +21,7 @@ std::vector<Element> joined(std::vector<Element> first, const std::vector<Elemen
 std::vector<model::UserProp> sumById(const std::vector<model::UserProp>& props) {
     IdMap<int> counts;
     for (const model::UserProp& prop : props) {
-        counts[prop.getId()] += prop.getCount();
+        counts[prop.getId()] = model::clampedSum(counts[prop.getId()], prop.getCount());
     }
     std::vector<model::UserProp> sums;
     sums.reserve(counts.size());
@@ -35,7 +36,7 @@ std::vector<model::Piece> sumByTypeAndId(const std::vector<model::Piece>& pieces
     for (const model::Piece& piece : pieces) {
         const auto [stack, isNew] = stacks.try_emplace({piece.getPieceType(), piece.getPieceId()}, piece);
         if (!isNew) {
-            stack->second.getPieceNumberMutable() += piece.getPieceNumber();
+            stack->second.setPieceNumber(model::clampedSum(stack->second.getPieceNumber(), piece.getPieceNumber()));
         }
     }
     std::vector<model::Piece> sums;
@@ -56,10 +57,10 @@ bool mayUnlockNext(int schemeId, MusicCache& musics) {
 
 model::Award CommonHelper::addAward(const model::Award& a, const model::Award& b) {
     return model::Award()
-        .setGold(a.getGold() + b.getGold())
-        .setExperience(a.getExperience() + b.getExperience())
-        .setMuscle(a.getMuscle() + b.getMuscle())
-        .setBrokenChart(a.getBrokenChart() + b.getBrokenChart())
+        .setGold(model::clampedSum(a.getGold(), b.getGold()))
+        .setExperience(model::clampedSum(a.getExperience(), b.getExperience()))
+        .setMuscle(model::clampedSum(a.getMuscle(), b.getMuscle()))
+        .setBrokenChart(model::clampedSum(a.getBrokenChart(), b.getBrokenChart()))
         .setProps(sumById(joined(a.getProps(), b.getProps())))
         .setMusics(joined(a.getMusics(), b.getMusics()))
         .setHeadImages(joined(a.getHeadImages(), b.getHeadImages()))

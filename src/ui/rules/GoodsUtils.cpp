@@ -2,9 +2,11 @@
 
 #include "core/RGame.h"
 #include "core/analytics/IAccountStatistics.h"
+#include "model/Balances.h"
 #include "model/Honour.h"
 #include "model/Pricing.h"
 #include "net/stores/AlbumCache.h"
+#include "net/stores/Catalogue.h"
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/GoodsCache.h"
@@ -44,7 +46,7 @@ bool isPlayableWhenBought(int schemeId, MusicCache& musics) {
 
 void GoodsUtils::handleBuySuccess(int goodsId) {
     RGame& game = *RGame::getInstance();
-    const model::Goods* goods = store::find(*game.getGameCache()->getGoodsCache()->getGoods(), goodsId);
+    const model::Goods* goods = store::findFilled(*game.getGameCache()->getGoodsCache()->getGoods(), goodsId);
     if (goods == nullptr) {
         return;
     }
@@ -83,12 +85,12 @@ void GoodsUtils::charge(const model::Goods& goods, model::User& user, IAccountSt
     const int cost = model::chargedPrice(goods, user);
     const std::string id = std::to_string(goods.getId());
     if (goods.getCurrencyType() == CurrencyType_Gold) {
-        user.getGoldMutable() -= cost;
+        model::addGold(user, -std::int64_t{cost});
         if (statistics != nullptr) {
             statistics->onUse("cost gold with good: " + id, cost);
         }
     } else if (goods.getCurrencyType() == CurrencyType_BrokenChart) {
-        user.getBrokenChartMutable() -= cost;
+        model::addBrokenChart(user, -std::int64_t{cost});
         if (statistics != nullptr) {
             statistics->onPurchase("buy good: " + id, 1, cost);
         }

@@ -4,6 +4,7 @@
 
 #include "core/MsgManager.h"
 #include "core/RGame.h"
+#include "net/stores/Catalogue.h"
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/HeadImageCache.h"
@@ -37,7 +38,7 @@ bool PieceHelper::canUnlockEquip(const GameCache& cache) {
     EquipCache& equips = *cache.getEquipCache();
     const IdMap<model::Piece> pieces = piecesOf(PieceCache::PieceType_Equip, cache);
     return std::any_of(pieces.begin(), pieces.end(), [&](const auto& entry) {
-        const model::Equip* equip = store::find(*equips.getEquipsAllInOneMap(), entry.first);
+        const model::Equip* equip = store::findFilled(*equips.getEquipsAllInOneMap(), entry.first);
         return equip != nullptr && unlocks(entry.second, equip->getUnlock()) && !equips.isUserEquip(entry.first);
     });
 }
@@ -45,7 +46,7 @@ bool PieceHelper::canUnlockEquip(const GameCache& cache) {
 bool PieceHelper::canUnlockOrUpgradeHeadImage(const GameCache& cache, int gold) {
     HeadImageCache& headImages = *cache.getHeadImageCache();
     for (const auto& [id, stack] : piecesOf(PieceCache::PieceType_HeadImage, cache)) {
-        const model::HeadImage* headImage = store::find(*headImages.getHeadImages(), id);
+        const model::HeadImage* headImage = store::findFilled(*headImages.getHeadImages(), id);
         if (headImage == nullptr) {
             return false;
         }

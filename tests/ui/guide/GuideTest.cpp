@@ -124,6 +124,7 @@ TEST_F(GuideOverlay, EnoughPiecesAreExplainedOnceForEachUse) {
     const int toUnlock = stores().getHeadImageCache()->getHeadImageById(3)->getLevels().getUnlock();
 
     EXPECT_EQ(receive(0, 3, toUnlock - 1), hints());
+    stores().getHeadImageCache()->getHeadImageById(999);  // Leaves an empty record, which is no head image.
     EXPECT_EQ(receive(0, 999, 999), hints());
     EXPECT_EQ(receive(0, 3, toUnlock),
               hints(Texts::EDescriptionType_GuideHint_35, Texts::EDescriptionType_GuideHint_46));

@@ -4,6 +4,7 @@
 
 #include "core/RGame.h"
 #include "core/analytics/IAccountStatistics.h"
+#include "model/Balances.h"
 #include "model/RewardRecords.h"
 #include "model/UserRecords.h"
 
@@ -27,7 +28,6 @@ inline void grantReward(RGame& game, const model::Award& award, const std::strin
 
 /// Takes the price of one item in `brokenChart`, and reports the purchase.
 inline void payBrokenChart(RGame& game, int price, const std::string& item) {
-    model::User& user = game.getUserMutable();
-    user.setBrokenChart(user.getBrokenChart() - price);
+    model::addBrokenChart(game.getUserMutable(), -price);
     report(game, &IAccountStatistics::onPurchase, item, 1, price);
 }

@@ -28,7 +28,7 @@ using namespace GameServerUrl;
 
 namespace {
 
-/// Fills a store from a catalogue's text, or throws UnreadableReply and leaves the store alone.
+/// Fills a store from a catalogue's text, which is never empty, or throws UnreadableReply and leaves the store alone.
 using StoreFiller = std::function<void(const ServerReply& text)>;
 
 struct Catalogue {
@@ -39,9 +39,7 @@ struct Catalogue {
 
 template <class Store, class Record>
 StoreFiller into(Store* store, void (Store::*setter)(const std::vector<Record>&)) {
-    return [store, setter](const ServerReply& text) {
-        (store->*setter)(text.read<std::vector<Record>>().value_or(std::vector<Record>()));
-    };
+    return [store, setter](const ServerReply& text) { (store->*setter)(*text.read<std::vector<Record>>()); };
 }
 
 bool fillFromKeptFile(const std::string& path, const StoreFiller& fillStore) {

@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "core/util/StrTool.h"
+#include "model/Balances.h"
 #include "model/GateIndex.h"
 #include "model/Honour.h"
 #include "model/Records.h"
@@ -53,7 +54,7 @@ void beginGame(RGame& game, ServerTransport& transport, ServerRequest request, c
     const auto book = [&game, play](const ServerReply&) {
         report(game, &IAccountStatistics::onBegin, play.mission);
         game.getGameManager()->gameMode = play.mode;
-        game.getUserMutable().setMuscle(game.getUser().getMuscle() - play.staminaCost);
+        model::addMuscle(game.getUserMutable(), -play.staminaCost);
         for (const int propId : play.propIds) {
             game.getGameCache()->getPropCache()->addUserPropByID(propId, -1);
         }
@@ -74,6 +75,10 @@ void bookChartResult(RGame& game, const std::string& mission, const model::GameR
     CommonHelper::handleUserSchemeScore(result);
 }
 
+void advanceStory(model::User& user) {
+    user.setCurrentStoryGate(model::clampedSum(user.getCurrentStoryGate(), 1));
+}
+
 /// An empty record when the catalogue lacks the gate, so that nothing is granted for it.
 model::ChallengGate gateOf(RGame& game, int gateId) {
     const model::ChallengGate* gate = game.getGameCache()->getChallengeCache()->getChallengeGate(
@@ -91,7 +96,7 @@ void advanceToGate(RGame& game, int gateId) {
 
 void bookPassedGate(RGame& game, int gateId) {
     const model::ChallengGate gate = gateOf(game, gateId);
-    const bool firstTime = game.getUser().getCurrentChallengeGate() + 1 == gateId;
+    const bool firstTime = game.getUser().getCurrentChallengeGate() == gateId - 1;
     if (firstTime) {
         advanceToGate(game, gateId);
     }
@@ -153,7 +158,7 @@ void RemoterServers::submitStoryResult(int storyGate, const model::GameResult& r
         const model::RichAward answer = readRichAward(reply);
         bookChartResult(_game, storyMission(result.getSchemeId()), result, answer.getAwards());
         if (model::isCleared(result.getHonour())) {
-            _game.getUserMutable().setCurrentStoryGate(_game.getUser().getCurrentStoryGate() + 1);
+            advanceStory(_game.getUserMutable());
         }
         callIfSet(done, reply.status, answer);
     };
@@ -221,9 +226,7 @@ void RemoterServers::unlockChallengeGate(int gateId, int cost, StatusCallback do
 }
 
 void RemoterServers::getDataBeforeStory(StatusCallback done) {
-    const auto book = [this](const ServerReply&) {
-        _game.getUserMutable().setCurrentStoryGate(_game.getUser().getCurrentStoryGate() + 1);
-    };
+    const auto book = [this](const ServerReply&) { advanceStory(_game.getUserMutable()); };
     _transport->sendRequest(ServerRequest::post(URL_BEFORE_STORY), book, std::move(done));
 }
 

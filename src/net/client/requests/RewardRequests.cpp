@@ -3,6 +3,7 @@
 
 #include "core/MsgManager.h"
 #include "core/util/StrTool.h"
+#include "model/Balances.h"
 #include "model/LotteryCost.h"
 #include "model/Pricing.h"
 #include "model/Records.h"
@@ -19,15 +20,11 @@ using namespace GameServerUrl;
 
 namespace {
 
-void addGold(RGame& game, int amount) {
-    game.getUserMutable().setGold(game.getUser().getGold() + amount);
-}
-
 void payForDraw(RGame& game, int costType, int times) {
     const int price = lotteryCost(costType, times);
     const bool isFreeDraw = times == 1 && game.getLotteryCountdown() <= 0;
     if (costType == kLotteryCostGold && !isFreeDraw) {
-        addGold(game, -price);
+        model::addGold(game.getUserMutable(), -price);
         report(game, &IAccountStatistics::onUse, "cost gold with lottery draw", price);
     } else if (costType == kLotteryCostBrokenChart) {
         payBrokenChart(game, price, "lotty draw");
@@ -86,7 +83,7 @@ void RemoterServers::getLotteryFreeCountdown(StatusCallback done) {
 
 void RemoterServers::reReceiveLoginAward(int day, int cost, int dayCount, StatusCallback done) {
     const auto book = [this, day, cost, dayCount](const ServerReply&) {
-        _game.getUserMutable().setBrokenChart(_game.getUser().getBrokenChart() - cost);
+        model::addBrokenChart(_game.getUserMutable(), -cost);
         bookClaimedDay(_game, day, dayCount);
     };
     _transport->sendRequest(ServerRequest::post(URL_RE_RECEIVE_LGOIN_AWARD, {{"$day", day}}), book, std::move(done));
@@ -94,7 +91,7 @@ void RemoterServers::reReceiveLoginAward(int day, int cost, int dayCount, Status
 
 void RemoterServers::receiveMonthCardAward(StatusCallback done) {
     const auto book = [this](const ServerReply&) {
-        addGold(_game, model::kMonthCardDailyGold);
+        model::addGold(_game.getUserMutable(), model::kMonthCardDailyGold);
         _game.getUserMutable().setIsReceiveSuperAward(true);
         _game.getMsgManager()->readNotice(MsgManager::EMSG_MonthCardAward);
     };
@@ -116,7 +113,7 @@ void RemoterServers::getRandomProp(const std::string& bodyJson, StatusCallback d
 void RemoterServers::convertPieceToGold(const std::vector<model::Piece>& pieces, TextCallback done) {
     const auto book = [this, pieces](const ServerReply& reply) {
         if (const auto amounts = reply.read<std::vector<int>>()) {
-            addGold(_game, std::accumulate(amounts->begin(), amounts->end(), 0));
+            model::addGold(_game.getUserMutable(), std::accumulate(amounts->begin(), amounts->end(), std::int64_t{0}));
         }
         _game.getGameCache()->getPieceCache()->clearPieces(pieces);
     };
@@ -131,7 +128,7 @@ void RemoterServers::sumbitGuide(const std::string& bodyJson, StatusCallback don
 void RemoterServers::syncUserMuscle(StatusCallback done) {
     const auto book = [this](const ServerReply& reply) {
         if (const auto stamina = reply.read<model::RecoveryMuscleData>()) {
-            _game.getUserMutable().setRecoveryTime(_game.getCurrentTimeInMs() + stamina->getRecoveryTime());
+            model::expectRecovery(_game.getUserMutable(), RGame::getCurrentTimeInMs(), stamina->getRecoveryTime());
             _game.getUserMutable().setMuscle(stamina->getMuscle());
         }
     };

@@ -2,6 +2,7 @@
 
 #include "core/MsgManager.h"
 #include "core/util/StrTool.h"
+#include "model/Balances.h"
 #include "model/Records.h"
 #include "net/client/GameServerUrl.h"
 #include "net/client/RemoterServers.h"
@@ -104,7 +105,7 @@ void RemoterServers::donateFriend(int userId, StatusCallback done) {
 
 void RemoterServers::revceiveDonation(int userId, StatusCallback done) {
     const auto book = [this, userId](const ServerReply&) {
-        _game.getUserMutable().setMuscle(_game.getUser().getMuscle() + 1);
+        model::addMuscle(_game.getUserMutable(), 1);
         FriendCache& friends = *_game.getGameCache()->getFriendCache();
         friends.receiveDonate(userId);
         if (friends.getNotFriendReceived()->empty()) {

@@ -13,17 +13,17 @@
 using engine::child;
 using engine::Text;
 
-UpdateScreen::UpdateScreen(RemoteResourceHelper& resources) : _resources(resources) {}
+UpdateScreen::UpdateScreen(RemoteResourceHelper& resources) : _resourceHelper(resources) {}
 
 UpdateScreen::~UpdateScreen() = default;
 
 void UpdateScreen::start() {
     showLoading();
-    _resources.startCheckFiles();
+    _resourceHelper.startCheckFiles();
 }
 
 bool UpdateScreen::syncResources() {
-    switch (_resources.getNormalFilesState()) {
+    switch (_resourceHelper.getNormalFilesState()) {
         case ESyncState_Idle:
             break;
         case ESyncState_CheckingFiles:
@@ -36,7 +36,7 @@ bool UpdateScreen::syncResources() {
             showProgress();
             break;
         case ESyncState_FilesDone:
-            _resources.updateRemoteObjectsInfo();
+            _resourceHelper.updateRemoteObjectsInfo();
             showProgress();
             break;
         case ESyncState_SyncingObjects:
@@ -54,18 +54,20 @@ bool UpdateScreen::syncResources() {
 void UpdateScreen::showLoading() {
     _waitingBox = engine::takeChild(engine::loadLayout("popup/popup.csb").get(), "popup_waiting");
     UIUtils::adaptNode(_waitingBox, "popup_back");
+    _loadingText = child<Text>(_waitingBox, "description");
     setLoadingText(MultiLanguage::EDescriptionType_CheckingFiles);
     UIUtils::addNodeFadeIn(this, _waitingBox);
 }
 
 void UpdateScreen::setLoadingText(MultiLanguage::EDescriptionType text) {
-    if (_waitingBox) {
-        child<Text>(_waitingBox, "description")->setString(describe(text));
+    if (_loadingText) {
+        _loadingText->setString(describe(text));
     }
 }
 
 void UpdateScreen::removeLoading() {
     removeChildByName("popup_waiting");
+    _loadingText = nullptr;
     _waitingBox.reset();
 }
 
@@ -89,14 +91,14 @@ void UpdateScreen::offerUpdate() {
     _updateOnOffer = true;
     removeDownLoading();
     showDownLoading();
-    const DownloadSize size(_resources.getTotalKilobytes());
+    const DownloadSize size(_resourceHelper.getTotalKilobytes());
     child<Text>(_updatePanel, "title")->setString(describe(size.announcement(), {{"$SIZE", size.totalText()}}));
     showProgress();
 }
 
 void UpdateScreen::acceptUpdate() {
     _updateOnOffer = false;
-    _resources.updateFiles();
+    _resourceHelper.updateFiles();
     auto* button = child(_updatePanel, "updateBtn");
     CommonUIHelper::graySprite(button, true);
     button->setEnabled(false);
@@ -106,8 +108,8 @@ void UpdateScreen::showProgress() {
     if (!_updatePanel) {
         return;
     }
-    const DownloadSize size(_resources.getTotalKilobytes());
-    const float done = _resources.getDoneKilobytes();
+    const DownloadSize size(_resourceHelper.getTotalKilobytes());
+    const float done = _resourceHelper.getDoneKilobytes();
     child<Text>(_updatePanel, "detail")->setString(size.progressText(done));
     child<engine::LoadingBar>(_updatePanel, "loadbar")->setPercent(size.percent(done));
 }

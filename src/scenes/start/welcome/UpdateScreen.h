@@ -5,6 +5,7 @@
 #include "net/sync/RemoteResourceHelper.h"
 
 namespace engine {
+class Text;
 class Widget;
 }  // namespace engine
 
@@ -30,8 +31,10 @@ private:
     void showProgress();
     void removeDownLoading();
 
-    RemoteResourceHelper& _resources;
+    RemoteResourceHelper& _resourceHelper;
     engine::Ref<engine::Widget> _waitingBox;
+    /// In the waiting box, and null without it.
+    engine::Text* _loadingText = nullptr;
     engine::Ref<engine::Widget> _updatePanel;
     bool _updateOnOffer = false;
 };
