@@ -11,6 +11,8 @@
 #include "scenes/results/score/RSceneScoreMark.h"
 #include "scenes/start/RSceneLogo.h"
 #include "scenes/start/welcome/RSceneWelcomePage.h"
+#include "scenes/story/RSceneBeforeStory.h"
+#include "scenes/story/RSceneStoryMark.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ const SceneTable& gameScenes() {
 
         {RScene::EScene_StoryMode, make<RSceneStoryMode>},
 
-        // PENDING: {RScene::EScene_StoryMark, make<RSceneStoryMark>},
+        {RScene::EScene_StoryMark, make<RSceneStoryMark>},
 
         {RScene::EScene_ScoreMark, make<RSceneScoreMark>},
 
@@ -53,7 +55,7 @@ const SceneTable& gameScenes() {
 
         {RScene::EScene_GamePlay, make<RSceneGamePlay>},
 
-        // PENDING: {RScene::EScene_BeforeStory, make<RSceneBeforeStory>},
+        {RScene::EScene_BeforeStory, make<RSceneBeforeStory>},
     };
     return kScenes;
 }

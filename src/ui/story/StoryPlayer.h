@@ -48,8 +48,8 @@ private:
 
     engine::Ref<engine::Widget> _root;
     std::unique_ptr<StoryStage> _stage;
-    engine::Text* _label = nullptr;
-    engine::Button* _pauseButton = nullptr;
+    engine::Ref<engine::Text> _label;
+    engine::Ref<engine::Button> _pauseButton;
     std::vector<Event> _events;
     std::size_t _nextEvent = 0;
     double _clockSeconds = 0;
