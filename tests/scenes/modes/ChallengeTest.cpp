@@ -155,6 +155,27 @@ TEST_F(Challenge, AGateThatIsLostInItsSecondSongPaysNothing) {
     expectClientMatchesServer(*this);
 }
 
+TEST_F(Challenge, IsPlayableOnASquarerScreen) {
+    start({.framePixels = {1024, 768}});
+    logInAt(19, 6);
+    user().getCurrentEquipMutable().clear();
+    enterMode(*this, RScene::EScene_ActivityMode);
+    screenshot("events_4x3");
+    tapBack(*this);
+    enterMode(*this, RScene::EScene_ChallengeChapter);
+    screenshot("chapters_4x3");
+    tapBack(*this);
+    openChapter(*this, 2);
+    advance(1);
+    screenshot("gates_4x3");
+    startRun(*this);
+    EXPECT_EQ(playRunPerfectly(*this), 3);
+    hearResult(*this);
+    advance(4);
+    screenshot("score_4x3");
+    EXPECT_EQ(user().getCurrentChallengeGate(), 20);
+}
+
 TEST_F(Challenge, GemsPassAGateUntilTheyRunShort) {
     logInAt(13, 4, 294);
     openChapter(*this, 2);

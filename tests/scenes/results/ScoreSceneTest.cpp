@@ -62,6 +62,16 @@ TEST_F(ScoreScene, CountsUpAClearedChartAndTellsOfTheOneItUnlocked) {
     expectClientMatchesServer(*this);
 }
 
+TEST_F(ScoreScene, TheGuidesOwnWordsReplaceTheUnlockMessageOnce) {
+    logInAsNewPlayer(*this, Guide::Fresh);
+    clearEasyChart();
+    EXPECT_THAT(hearResult(*this), ElementsAre(HasSubstr("You cleared \"Firefly Waltz\" on Easy")));
+
+    beginFreePlay(21);
+    playSongPerfectly(*this);
+    EXPECT_THAT(hearResult(*this), testing::Contains(HasSubstr("\"Dewdrop Parade\" is now open")));
+}
+
 TEST_F(ScoreScene, ComfortsAfterAFailedChart) {
     logInAsSamplePlayer(*this);
     beginFreePlay(13);

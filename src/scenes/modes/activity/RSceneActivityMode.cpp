@@ -65,8 +65,12 @@ bool RSceneActivityMode::init(RGame* game) {
     loadMenuMusic(EBGM_Activity);
     initActivities();
     initTypesButton();
-    UIUtils::adaptNode(widget("panel_activities"));
+    adaptUI();
     return true;
+}
+
+void RSceneActivityMode::adaptUI() {
+    UIUtils::adaptNode(widget("panel_activities"));
 }
 
 void RSceneActivityMode::scheduleFuncsBegin() {

@@ -24,6 +24,7 @@ private:
     void initActivities();
     void addActivityPage(const engine::Widget& pageTemplate, const model::NormalActivity& activity);
     void initTypesButton();
+    void adaptUI();
     void changeType(EActivityType type);
     void showActivites(EActivityType type);
     /// Null while a tab without events is shown.

@@ -50,7 +50,9 @@ engine::Ref<RSceneChallengeMode> RSceneChallengeMode::create(RGame* game) {
 
 bool RSceneChallengeMode::init(RGame* game) {
     initRunMode(game, "challenge_mode/challenge_mode.csb", [this] { startGate(); });
-    UIUtils::adaptNode(widget(kAwardPanel));
+    for (const char* path : {kAwardPanel, "button_unlock", "panel_locked"}) {
+        UIUtils::adaptNode(widget(path));
+    }
     onTap(widget("button_unlock"), [this] { unlockGate(); });
 
     const std::vector<int>& place = game->getGameManager()->challengeGate;
