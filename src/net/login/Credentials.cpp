@@ -11,6 +11,10 @@ std::string thisDeviceCode() {
     return StrTool::replaceAll(sDeviceID, "-", "");
 }
 
+bool TokenFile::exists() const {
+    return base::isFile(_path);
+}
+
 std::optional<std::string> TokenFile::read() const {
     const base::JsonDocument document(engine::FileUtils::getInstance().readText(_path));
     std::string token = document.root()["token"].asString();

@@ -11,6 +11,7 @@ class TokenFile {
 public:
     explicit TokenFile(const std::string& documentDir) : _path(documentDir + "TolmekToken.json") {}
 
+    bool exists() const;
     /// Nothing when the file is missing or damaged, or its token is empty.
     std::optional<std::string> read() const;
     /// Only the owner can read the file. A failure costs no more than typing the password again, and is logged.

@@ -2,6 +2,7 @@
 
 #include "play/scene/RSceneGamePlay.h"
 #include "scenes/RSceneLoading.h"
+#include "scenes/home/RSceneUserHome.h"
 #include "scenes/hub/RSceneMain.h"
 #include "scenes/modes/activity/RSceneActivityMode.h"
 #include "scenes/modes/challenge/RSceneChallengeChapter.h"
@@ -45,7 +46,7 @@ const SceneTable& gameScenes() {
 
         {RScene::EScene_ChallengeMode, make<RSceneChallengeMode>},
 
-        // PENDING: {RScene::EScene_UserHome, make<RSceneUserHome>},
+        {RScene::EScene_UserHome, make<RSceneUserHome>},
 
         {RScene::EScene_ActivityMode, make<RSceneActivityMode>},
 

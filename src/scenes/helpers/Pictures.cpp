@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "core/RGame.h"
+#include "core/util/Tools.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/ImageView.h"
@@ -66,6 +67,10 @@ void showPictureIfPresent(engine::ImageView* view, const std::string& file) {
     const bool exists = pictureExists(file);
     view->setVisible(exists);
     view->loadTexture(exists ? file : std::string());
+}
+
+std::string qualityFrame(std::string_view quality) {
+    return "evaluation/zimu_" + Tools::qualityLetterToNumberSuffix(quality) + ".png";
 }
 
 void addAwardAtlas() {

@@ -27,6 +27,9 @@ bool pictureExists(const std::string& file);
 /// For a picture that a download need not have: without it the view is hidden.
 void showPictureIfPresent(engine::ImageView* view, const std::string& file);
 
+/// The frame of a quality letter, in the evaluation atlas.
+std::string qualityFrame(std::string_view quality);
+
 /// Frames of the award atlas.
 inline constexpr const char* kGoldFrame = "commom/panel_award/award_item_gold.png";
 inline constexpr const char* kBrokenChartFrame = "commom/panel_award/award_item_chart.png";

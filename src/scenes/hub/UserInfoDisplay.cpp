@@ -15,6 +15,7 @@
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/Texts.h"
 #include "scenes/helpers/UIUtils.h"
+#include "scenes/home/RSceneUserHome.h"
 #include "ui/shop/RShop.h"
 
 namespace {
@@ -169,8 +170,9 @@ void UserInfoDisplay::closeShop() {
     const RScene::EScene id = scene->getSceneModel();
     if (id == RScene::EScene_FreeMode || id == RScene::EScene_StoryMode) {
         _game->turnToScene(id);
+    } else if (auto* home = dynamic_cast<RSceneUserHome*>(scene)) {
+        home->updateChildWindow();
     }
-    // PENDING: RSceneUserHome::updateChildWindow
     _shop->setVisible(false);
     _shopOpen = false;
 }

@@ -68,6 +68,6 @@ void refreshItem(engine::Widget* item, TOGGLEVIEW kind, const Collectible& entry
     quality->setVisible(!isSong && entry.owned);
     if (quality->isVisible()) {
         addEvaluationAtlas();
-        quality->loadTexture("evaluation/zimu_" + Tools::qualityLetterToNumberSuffix(entry.quality) + ".png");
+        quality->loadTexture(qualityFrame(entry.quality));
     }
 }

@@ -47,16 +47,6 @@ void showSmallPicture(Widget* panel, const std::string& file) {
     picture->setContentSize(kEquipPictureSize);
 }
 
-void showWornEquips(Widget* row, const model::User& user) {
-    showSmallPicture(child(row, "panel_headimage"), headImagePicture(user.getCurrentHeadImage()));
-    const std::vector<int>& worn = user.getCurrentEquip();
-    for (const EquipPanel& panel : kEquipPanels) {
-        if (panel.slot < std::ssize(worn)) {
-            showSmallPicture(child(row, panel.name), equipPicture(worn[panel.slot]));
-        }
-    }
-}
-
 void showValue(Widget* panel, std::string text) {
     panel->setVisible(true);
     child<Text>(panel, "text_value")->setString(std::move(text));
@@ -96,6 +86,25 @@ void showUserInfos(engine::Node* cardParent, int userId) {
 
 }  // namespace
 
+void showPlayerInRow(Widget* row, const model::User& user, engine::Node* cardParent) {
+    auto* portrait = child<ImageView>(row, "button_image");
+    showPortraitOf(user, portrait, row);
+    onTap(portrait, [cardParent, userId = user.getId()] { showUserInfos(cardParent, userId); });
+    child(row, "VIP")->setVisible(user.getVipLevel() != 0);
+    child<Text>(row, "text_level")->setString("LV." + std::to_string(user.getLevel()));
+    child<Text>(row, "text_name")->setString(user.getNickname());
+}
+
+void showWornEquips(Widget* row, const model::User& user) {
+    showSmallPicture(child(row, "panel_headimage"), headImagePicture(user.getCurrentHeadImage()));
+    const std::vector<int>& worn = user.getCurrentEquip();
+    for (const EquipPanel& panel : kEquipPanels) {
+        if (panel.slot < std::ssize(worn)) {
+            showSmallPicture(child(row, panel.name), equipPicture(worn[panel.slot]));
+        }
+    }
+}
+
 void initRankingAItem(Widget* row, int place, int userId, RankingType type, engine::Node* cardParent) {
     bindFriendAction(child<ImageView>(row, "button_action"), userId);
     const model::User* user = liveUser(userId);
@@ -104,12 +113,7 @@ void initRankingAItem(Widget* row, int place, int userId, RankingType type, engi
     }
     child(row, "image_my_item_bg")->setVisible(userId == RGame::getInstance()->getUser().getId());
     showRankingPlace(child<ImageView>(row, "rankingLable"), child<Text>(row, "front_ranking"), place + 1);
-    auto* portrait = child<ImageView>(row, "button_image");
-    showPortraitOf(*user, portrait, row);
-    onTap(portrait, [cardParent, userId] { showUserInfos(cardParent, userId); });
-    child(row, "VIP")->setVisible(user->getVipLevel() != 0);
-    child<Text>(row, "text_level")->setString("LV." + std::to_string(user->getLevel()));
-    child<Text>(row, "text_name")->setString(user->getNickname());
+    showPlayerInRow(row, *user, cardParent);
     showWornEquips(row, *user);
     showBoardValue(row, *user, type);
 }

@@ -15,7 +15,7 @@
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/Texts.h"
-#include "ui/boxes/RLayerPop.h"
+#include "ui/boxes/Prompts.h"
 #include "ui/cards/RLayerUserInfoCard.h"
 
 using engine::ImageView;
@@ -95,12 +95,8 @@ void bindFriendAction(ImageView* action, int userId, std::function<void()> frien
 
 void askToAddFriend(int userId, const std::string& nickname, StatusCallback added) {
     RGame& game = *RGame::getInstance();
-    game.showConfirmMB(describe(MultiLanguage::EDescriptionType_AddFriend, {{"$friendName", nickname}}),
-                       [&game, userId, added = std::move(added)](int tag) {
-                           if (tag == kBoxYes) {
-                               game.getRemoteServers()->addFriend(userId, added);
-                           }
-                       });
+    askPlayer(describe(MultiLanguage::EDescriptionType_AddFriend, {{"$friendName", nickname}}),
+              [&game, userId, added = std::move(added)] { game.getRemoteServers()->addFriend(userId, added); });
 }
 
 void openUserCard(engine::Node* parent, const model::User& user) {

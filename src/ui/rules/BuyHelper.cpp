@@ -14,7 +14,7 @@
 #include "net/stores/GameCache.h"
 #include "net/stores/GoodsCache.h"
 #include "scenes/helpers/Texts.h"
-#include "ui/boxes/RLayerPop.h"
+#include "ui/boxes/Prompts.h"
 
 namespace {
 
@@ -37,14 +37,6 @@ std::optional<Currency> currencyOf(int type, const model::User& user) {
                         MultiLanguage::EDescriptionType_BrokenChartNotEnough, RechargeWindowType_BrokenChart};
     }
     return std::nullopt;
-}
-
-void ask(RGame& game, const std::string& text, std::function<void()> onYes) {
-    game.showConfirmMB(text, [onYes = std::move(onYes)](int tag) {
-        if (tag == kBoxYes) {
-            callIfSet(onYes);
-        }
-    });
 }
 
 /// The server numbers the modes in its own way.
@@ -79,10 +71,10 @@ void BuyHelper::checkPrice(int currencyType, int price, const std::string& messa
         priceMsg = unlessMessage(game.getUser().getIsSuper() ? describe(MultiLanguage::EDescriptionType_SuperUserBuy)
                                                              : describe(currency->question, {{"$PRICE", price}}));
     } else if (currency) {
-        ask(game, unlessMessage(describe(currency->shortfall)),
+        askPlayer(unlessMessage(describe(currency->shortfall)),
             [&game, topUp = currency->topUp] { game.showRechargeWindow(topUp); });
     } else {
-        ask(game, unlessMessage("UNKNOWN TYPE"), {});
+        askPlayer(unlessMessage("UNKNOWN TYPE"), {});
     }
 }
 
@@ -105,7 +97,7 @@ void BuyHelper::buyGoodsbyID(int goodsId, StatusCallback done, const std::string
         game.updateUserInfoDisplay();
         callIfSet(done, productId);
     };
-    ask(game, priceMsg, [&game, goodsId, bought] { game.getRemoteServers()->buyGoodsByID(goodsId, bought); });
+    askPlayer(priceMsg, [&game, goodsId, bought] { game.getRemoteServers()->buyGoodsByID(goodsId, bought); });
 }
 
 void BuyHelper::getRandomProp(StatusCallback done) {
@@ -120,7 +112,7 @@ void BuyHelper::getRandomProp(StatusCallback done) {
         game.updateUserInfoDisplay();
         callIfSet(done, propId);
     };
-    ask(game, priceMsg, [&game, body = randomPropBody(*game.getGameManager(), _nRandomPrice), drawn] {
+    askPlayer(priceMsg, [&game, body = randomPropBody(*game.getGameManager(), _nRandomPrice), drawn] {
         game.getRemoteServers()->getRandomProp(body, drawn);
     });
 }

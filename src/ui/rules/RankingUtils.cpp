@@ -4,6 +4,8 @@
 #include <climits>
 
 #include "model/RankingRecords.h"
+#include "net/stores/GameCache.h"
+#include "net/stores/RankingsCache.h"
 #include "net/stores/UserCache.h"
 
 namespace {
@@ -92,6 +94,15 @@ void RankingUtils::updateMyFriendWithAddFriend(const model::User& player, int fr
         return other != nullptr && valueOf<Value>(*other, type) < valueOf<Value>(*newFriend, type);
     });
     friends.insert(place, friendId);
+}
+
+void RankingUtils::enterFriendOnPlayerBoards(const model::User& player, int friendId, const GameCache& stores) {
+    RankingsCache& boards = *stores.getRankingsCache();
+    const UserCache* users = stores.getUserCache();
+    updateMyFriendWithAddFriend<float>(player, friendId, boards.getPowerCache(), RankingType_Power, users);
+    for (const RankingType type : {RankingType_Challenge, RankingType_Level}) {
+        updateMyFriendWithAddFriend(player, friendId, boards.getRankingBCache(type), type, users);
+    }
 }
 
 #define INSTANTIATE_RANKING_UTILS(Value)                                                                              \

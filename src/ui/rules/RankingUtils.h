@@ -3,6 +3,7 @@
 #include "model/Enums.h"
 #include "model/RecordsFwd.h"
 
+class GameCache;
 class UserCache;
 
 /// Corrects the kept boards when the player's value rises or he gains a friend, so that they need not be fetched
@@ -36,4 +37,7 @@ public:
     template <typename Value = int>
     static void updateMyFriendWithAddFriend(const model::User& player, int friendId, model::RankingB* board,
                                             RankingType type, const UserCache* users);
+
+    /// The same on each of the kept boards of players.
+    static void enterFriendOnPlayerBoards(const model::User& player, int friendId, const GameCache& stores);
 };

@@ -26,10 +26,5 @@ void enterNewFriendOnBoards(GameCache& stores, const model::User& player, int fr
         friends.insert(std::ranges::find_if(friends, beaten), *entry);
     }
 
-    const UserCache* users = stores.getUserCache();
-    RankingUtils::updateMyFriendWithAddFriend<float>(player, friendId, boards.getPowerCache(), RankingType_Power,
-                                                     users);
-    for (const RankingType type : {RankingType_Challenge, RankingType_Level}) {
-        RankingUtils::updateMyFriendWithAddFriend(player, friendId, boards.getRankingBCache(type), type, users);
-    }
+    RankingUtils::enterFriendOnPlayerBoards(player, friendId, stores);
 }
