@@ -72,7 +72,7 @@ void BuyHelper::checkPrice(int currencyType, int price, const std::string& messa
                                                              : describe(currency->question, {{"$PRICE", price}}));
     } else if (currency) {
         askPlayer(unlessMessage(describe(currency->shortfall)),
-            [&game, topUp = currency->topUp] { game.showRechargeWindow(topUp); });
+                  [&game, topUp = currency->topUp] { game.showRechargeWindow(topUp); });
     } else {
         askPlayer(unlessMessage("UNKNOWN TYPE"), {});
     }
