@@ -93,7 +93,9 @@ void RSceneScoreMark::addFlash() {
     const auto timeline = engine::loadTimeline(kLayout);
     getLayout()->run(timeline);
     timeline->gotoFrameAndPlay(0, kLoopLastFrame, true);
-    // PENDING: the StoryPlayer of "flash/section_<gate mod 5>/config.json", hidden
+    if (hasFilm()) {
+        _film.load(getGame(), model::placeInStoryChapter(getGame()->getUser().getCurrentStoryGate()), getLayout());
+    }
 }
 
 void RSceneScoreMark::addSpriteFrameCache() {
@@ -325,13 +327,13 @@ void RSceneScoreMark::showGuide() {
 // Leaving
 
 void RSceneScoreMark::turnScene() {
-    if (!_submitted || _filmRunning) {
+    if (!_submitted || _film.hasStarted()) {
         return;
     }
     if (hasFilm()) {
         getLayout()->removeChildByName("userinfo_back");
         getLayout()->removeChildByName(kUserBarName);
-        _filmRunning = true;
+        _film.fadeInAndStart();
     } else if (_play.gameMode == EGameMode_Story) {
         leaveForStory();
     } else if (_play.gameMode == EGameMode_Free) {
@@ -343,9 +345,8 @@ void RSceneScoreMark::turnScene() {
     }
 }
 
-void RSceneScoreMark::update(float /*seconds*/) {
-    if (_filmRunning) {
-        unscheduleUpdate();
+void RSceneScoreMark::update(float seconds) {
+    if (_film.advance(seconds)) {
         leaveForStory();
     }
 }

@@ -11,6 +11,7 @@
 #include "scenes/results/score/ResultGuide.h"
 #include "scenes/results/score/ResultRules.h"
 #include "scenes/results/score/ScoreBoard.h"
+#include "ui/story/StoryFilm.h"
 
 class RLayerReward;
 
@@ -74,5 +75,5 @@ private:
     std::optional<NextChart> _nextChart;
     std::deque<CallbackReference> _steps;
     bool _submitted = false;
-    bool _filmRunning = false;
+    StoryFilm _film;
 };
