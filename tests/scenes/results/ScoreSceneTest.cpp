@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/Preference.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/LoadingBar.h"
 #include "net/client/RemoterServers.h"
@@ -7,6 +8,7 @@
 #include "support/ClientTest.h"
 #include "support/Fingers.h"
 #include "support/steps/ScoreSteps.h"
+#include "support/steps/SongSteps.h"
 
 namespace {
 
@@ -70,6 +72,31 @@ TEST_F(ScoreScene, TheGuidesOwnWordsReplaceTheUnlockMessageOnce) {
     beginFreePlay(21);
     playSongPerfectly(*this);
     EXPECT_THAT(hearResult(*this), testing::Contains(HasSubstr("\"Dewdrop Parade\" is now open")));
+}
+
+TEST_F(ScoreScene, TellsOfAnUnlockOnlyWhenTheReplyMadeIt) {
+    constexpr int kTrialChart = 72;
+    logInAsSamplePlayer(*this);
+    startFreePlay(*this, kTrialChart);
+    // A Normal chart that is only on trial opens nothing, even for one who owns the chart above it.
+    stores().getMusicCache()->grantScheme(kTrialChart + 1, false);
+    playSongPerfectly(*this);
+
+    EXPECT_THAT(hearResult(*this), testing::Not(testing::Contains(HasSubstr("Hard chart"))));
+    EXPECT_FALSE(isUnlocked(kTrialChart + 1));
+}
+
+TEST_F(ScoreScene, GoesStraightBackToTheStoryForOneWhoSkipsItsFilms) {
+    logInAsSamplePlayer(*this);
+    game().getPreference()->skipPrologueEnabled(true);
+    const int gate = user().getCurrentStoryGate();
+    startStoryPlay(*this);
+    playSongPerfectly(*this);
+    passScoreScene(*this);
+
+    waitForScene(RScene::EScene_StoryMode, 3);
+    EXPECT_EQ(user().getCurrentStoryGate(), gate + 1);
+    EXPECT_THAT(proxy.requests("/result").at(0).path, HasSubstr("/1/"));
 }
 
 TEST_F(ScoreScene, ComfortsAfterAFailedChart) {

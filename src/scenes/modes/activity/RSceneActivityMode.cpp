@@ -18,7 +18,7 @@
 #include "scenes/helpers/Texts.h"
 #include "scenes/helpers/UIUtils.h"
 #include "scenes/modes/props/RSelectProp.h"
-#include "ui/boxes/RLayerPop.h"
+#include "ui/boxes/Prompts.h"
 #include "ui/guide/RUIComGuide.h"
 
 namespace {
@@ -194,16 +194,11 @@ void RSceneActivityMode::beginGame() {
         play.schemeId = firstChart;
         showSelectProp();
     };
-    if (!isFinished(*activity)) {
+    if (isFinished(*activity)) {
+        askPlayer(describe(MultiLanguage::EDescriptionType_ActivityFinished), whileAlive(this, begin));
+    } else {
         begin();
-        return;
     }
-    getGame()->showConfirmMB(describe(MultiLanguage::EDescriptionType_ActivityFinished),
-                             whileAlive(this, [begin](int tag) {
-                                 if (tag == kBoxYes) {
-                                     begin();
-                                 }
-                             }));
 }
 
 void RSceneActivityMode::syncUserActivitiesInfo() {

@@ -65,7 +65,9 @@ void RSceneChallengeChapter::initChapterList() {
     const auto pageTemplate = engine::takeChild(_carousel, "page_exp");
     GameCache& stores = *getGame()->getGameCache();
     for (const auto& [id, chapter] : *stores.getChallengeCache()->getChallenges()) {
-        addChapterPage(*pageTemplate, chapter);
+        if (chapter.hasId()) {
+            addChapterPage(*pageTemplate, chapter);
+        }
     }
     addEndMarker(*_carousel);
     _carousel->doCustomLayout();

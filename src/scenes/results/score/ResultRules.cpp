@@ -10,6 +10,7 @@
 #include "model/UserRecords.h"
 #include "net/stores/MusicCache.h"
 #include "play/rules/Score.h"
+#include "ui/rules/WholeNumbers.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ model::GameResult buildFreeOrStoryResult(const Score& score, const std::vector<i
                                          const model::SchemeScore* best) {
     return model::GameResult()
         .setSchemeId(score.schemeId)
-        .setMultipleScore(static_cast<int>(score.multipleScore))
+        .setMultipleScore(wholePart(score.multipleScore))
         .setProfessionScore(score.professionScore)
         .setEvaluation(score.evaluation)
         .setHonour(score.honour)
@@ -58,7 +59,7 @@ std::string buildChallengeOrActivityResult(const Score& score, const std::vector
         member("hp", std::to_string(score.hp)),
         member("bHaveLife", truthText(score.bHaveLife)),
         member("bAllCombo", truthText(score.badAndMissCount() == 0)),
-        member("multipleScore", std::to_string(static_cast<int>(score.multipleScore))),
+        member("multipleScore", std::to_string(wholePart(score.multipleScore))),
         member("professionScore", std::to_string(score.professionScore)),
         member("evaluation", std::to_string(score.evaluation)),
         member("honour", std::to_string(score.honour)),

@@ -18,6 +18,7 @@
 #include "scenes/helpers/WidgetActions.h"
 #include "scenes/results/score/ResultRules.h"
 #include "scenes/results/score/TextNumberIncreaseAction.h"
+#include "ui/rules/WholeNumbers.h"
 
 using engine::child;
 using engine::ImageView;
@@ -129,7 +130,7 @@ void ScoreBoard::initExpBar() const {
 void ScoreBoard::initScorePanel(const Score& score, int honour, int evaluation) const {
     addEvaluationAtlas();
     engine::Widget* panel = child(_songPanel, "panel_score");
-    countUp(panel, "dec_back/score", static_cast<int>(score.multipleScore));
+    countUp(panel, "dec_back/score", wholePart(score.multipleScore));
     countUp(panel, "dec_back/score_pro", score.professionScore, "%.2f");
     SoundEffectHelper::playEffect(EnumSoundEffects_ScoreRolling);
 
