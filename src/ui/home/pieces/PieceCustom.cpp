@@ -20,7 +20,7 @@ PieceCostData upgradeCost(const model::HeadImage& headImage, const std::string& 
     cost.goldCost = include(PieceCostData::Gold, step->getGold());
     cost.pieceCost = include(PieceCostData::Pieces, step->getPiece());
     cost.brokenChartCost = include(PieceCostData::BrokenCharts, step->getBrokenChart());
-    cost.oneKeyCost = step->getOneKeyUpdate();
+    cost.oneKeyCost = std::max(step->getOneKeyUpdate(), 0);
     return cost;
 }
 

@@ -5,6 +5,7 @@
 #include "core/RGame.h"
 #include "core/analytics/IAccountStatistics.h"
 #include "core/util/Tools.h"
+#include "model/Balances.h"
 #include "net/client/RemoterServers.h"
 #include "net/json/RecordUtil.h"
 #include "net/stores/EquipCache.h"
@@ -19,8 +20,8 @@
 namespace {
 
 void pay(RGame& game, const model::Piece& piece, const PieceCostData& cost) {
-    game.getUserMutable().getGoldMutable() -= cost.goldCost;
-    game.getUserMutable().getBrokenChartMutable() -= cost.brokenChartCost;
+    model::addGold(game.getUserMutable(), -cost.goldCost);
+    model::addBrokenChart(game.getUserMutable(), -cost.brokenChartCost);
     if (cost.pieceCost > 0) {
         game.getGameCache()->getPieceCache()->addPieceNumberByType(piece.getPieceType(), piece.getPieceId(),
                                                                    -cost.pieceCost);
