@@ -30,6 +30,7 @@
 #include "play/view/TutorialHands.h"
 #include "play/view/WornSets.h"
 #include "scenes/flow/RScene.h"
+#include "scenes/helpers/Pictures.h"
 
 using engine::Touch;
 
@@ -37,13 +38,18 @@ namespace {
 
 /// Reads the chart, or the fallback chart when its file is missing.
 ChartSheet initEditableNoteEvnet2(const SongFiles& files) {
-    const bool exists = base::isFile(files.chartPath);
-    const std::string path = exists ? files.chartPath : files.chartFolder + "xianjing_medium.json";
+    const std::string path =
+        base::isFile(files.chartPath) ? files.chartPath : documentPath("MusicGameData/xianjing_medium.json");
     return ChartSheet::read(engine::FileUtils::getInstance().readText(path));
 }
 
 Chart compileEditableNoteEvent2(ChartSheet sheet, const PlayNodes& nodes) {
     return {std::move(sheet), PlayField{nodes.noteLayer->getContentSize()}};
+}
+
+FxSet loadFx(const RGame& game, const WornSets& sets) {
+    return sets.particleFolder.empty() ? FxSet()
+                                       : FxSet::load(game.getDocumentDir(), sets.particleFolder + "config.json");
 }
 
 std::shared_ptr<Sound> openSong(const RGame& game, const std::string& path) {
@@ -61,10 +67,11 @@ struct MusicPlayer::Units {
     Units(MusicPlayer& player, const RGame& game, RScene& scene)
         : files(game),
           sets(WornSets::load(game)),
+          effects(loadFx(game, sets)),
           nodes(scene),
           background(nodes, sets),
           layers(nodes, background.node(), game.getPreference()->getGameEffectLevel()),
-          cues(nodes, layers.ripple()),
+          cues(effects, nodes, layers.ripple()),
           chart(compileEditableNoteEvent2(initEditableNoteEvnet2(files), nodes)),
           clock(*game.getSoundSystem(), openSong(game, files.songPath), chart.musicStartMs(),
                 game.getGamePlayerProperty()->device_time_diff),
@@ -89,6 +96,8 @@ struct MusicPlayer::Units {
 
     SongFiles files;
     WornSets sets;
+    /// Its atlas also serves the effects of the background.
+    FxSet effects;
     PlayNodes nodes;
     PlayBackground background;
     PlayLayers layers;
@@ -107,19 +116,20 @@ struct MusicPlayer::Units {
 };
 
 std::shared_ptr<MusicPlayer> MusicPlayer::create(RScene& scene) {
-    return std::make_shared<MusicPlayer>(scene);
+    auto player = std::make_shared<MusicPlayer>(scene);
+    player->init();
+    return player;
 }
 
 MusicPlayer::MusicPlayer(RScene& scene)
-    : _game(*scene.getGame()), _units(std::make_unique<Units>(*this, _game, scene)) {
+    : _game(*scene.getGame()), _units(std::make_unique<Units>(*this, _game, scene)) {}
+
+void MusicPlayer::init() {
     Units& units = *_units;
     if (!hasSong()) {
         base::log("the song %s cannot be played", units.files.songName.c_str());
     }
     units.sets.applySkin(units.nodes);
-    if (!units.sets.particleFolder.empty()) {
-        units.cues.loadFx(_game.getDocumentDir(), units.sets.particleFolder + "config.json");
-    }
     const PlayRun run(_game);
     if (run.showsHands() && run.chapterId() == model::kTeachingChapter) {
         units.hands.emplace(units.chart, units.clock, units.flowers, units.nodes);

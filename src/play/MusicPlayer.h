@@ -85,6 +85,7 @@ public:
 private:
     struct Units;
 
+    void init();
     void tickNoteEvent2();
     void fireFeverEvent();
     void listenToTouches();

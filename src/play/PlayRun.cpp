@@ -15,6 +15,8 @@
 #include "play/MusicPlayer.h"
 #include "play/rules/GameBuff.h"
 #include "play/rules/RunScore.h"
+#include "scenes/helpers/Texts.h"
+#include "ui/boxes/Prompts.h"
 
 PlayRun::PlayRun(RGame& game) : _game(game), _state(*game.getGameManager()) {}
 
@@ -42,6 +44,31 @@ std::shared_ptr<GameBuff> PlayRun::loadBuff() const {
     const auto path = base::joinInside(_game.getDocumentDir() + "ChallengeMode/", tag + "_buff.json");
     const base::JsonDocument buffs(path ? engine::FileUtils::getInstance().readText(*path) : "");
     return GameBuff::CreateFromJson(buffs.root().at(static_cast<std::size_t>(gateNumber() - 1)));
+}
+
+void PlayRun::sendBeginRequest(const std::vector<int>& propIds, const StatusCallback& begun) const {
+    RemoterServers& servers = *_game.getRemoteServers();
+    switch (_state.gameMode) {
+        case EGameMode_Story:
+            servers.beginGame_StoryMode(_game.getUser().getCurrentStoryGate(), _state.schemeId, propIds, begun);
+            break;
+        case EGameMode_Free:
+            servers.beginGame_FreeMode(_state.schemeId, propIds, begun);
+            break;
+        case EGameMode_Challenge:
+            servers.beginGame_ChallengeMode(model::gateIndex(chapterId(), gateNumber()), propIds, begun);
+            break;
+        case EGameMode_Activity:
+            servers.beginGame_ActivityMode(_state.activityId, propIds, begun);
+            break;
+        default:
+            break;
+    }
+}
+
+void PlayRun::offerStamina() const {
+    askPlayer(describe(MultiLanguage::EDescriptionType_MuscleNotEnough),
+              [&game = _game] { game.showRechargeWindow(RechargeWindowType_Muscle); });
 }
 
 SceneIds::EScene PlayRun::finishSong(const MusicPlayer& player) const {
@@ -82,30 +109,13 @@ bool PlayRun::hasStaminaToRestart() const {
 }
 
 void PlayRun::restart() const {
-    const auto begin = [run = *this](int) {
+    sendBeginRequest({}, [run = *this](int) {
         run._state.clearRecordGameData();
         if (const std::vector<int> list = run.schemes(); !list.empty()) {
             run._state.schemeId = list.front();
         }
         run._game.turnToScene(SceneIds::EScene_Loading);
-    };
-    RemoterServers& servers = *_game.getRemoteServers();
-    switch (_state.gameMode) {
-        case EGameMode_Story:
-            servers.beginGame_StoryMode(_game.getUser().getCurrentStoryGate(), _state.schemeId, {}, begin);
-            break;
-        case EGameMode_Free:
-            servers.beginGame_FreeMode(_state.schemeId, {}, begin);
-            break;
-        case EGameMode_Challenge:
-            servers.beginGame_ChallengeMode(model::gateIndex(chapterId(), gateNumber()), {}, begin);
-            break;
-        case EGameMode_Activity:
-            servers.beginGame_ActivityMode(_state.activityId, {}, begin);
-            break;
-        default:
-            break;
-    }
+    });
 }
 
 std::vector<int> PlayRun::schemes() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "net/client/Callbacks.h"
 #include "scenes/flow/SceneIds.h"
 
 struct GameBuff;
@@ -11,8 +11,8 @@ class GameManager;
 class MusicPlayer;
 class RGame;
 
-/// What the mode of the play state means for a play: its songs and its buff, and what follows when a song ends, is
-/// restarted or is left. A run is the songs of a challenge gate or of an activity, played in a row.
+/// What the mode of the play state means for a play: how it begins, its songs and its buff, and what follows when a
+/// song ends, is restarted or is left. A run is the songs of a challenge gate or of an activity, played in a row.
 class PlayRun {
 public:
     explicit PlayRun(RGame& game);
@@ -25,6 +25,11 @@ public:
     bool showsHands() const;
     /// Null unless the challenge gate has one.
     std::shared_ptr<GameBuff> loadBuff() const;
+
+    /// Asks the server to begin the play, which uses up these props. Without a mode nothing is sent.
+    void sendBeginRequest(const std::vector<int>& propIds, const StatusCallback& begun) const;
+    /// For a player who has no stamina to begin with.
+    void offerStamina() const;
 
     /// Books the player's result in the play state, and returns the scene that follows.
     SceneIds::EScene finishSong(const MusicPlayer& player) const;

@@ -45,8 +45,8 @@ bool RSceneLoading::init(RGame* game) {
     FileUtils::createFolder(files.chartFolder);
 
     child<Text>(this, "loading_tips")->setString(randomTip());
-    _loadingBar = child<LoadingBar>(this, "loadingbar");
-    _loadingEnd = child(_loadingBar, "loading_end");
+    loadingBar = child<LoadingBar>(this, "loadingbar");
+    loadingEnd = child(loadingBar, "loading_end");
     setLoadingPercent(1);
     playMenuMusic(EBGM_Background);
     UIUtils::adaptNode(child(this, "loadingback"));
@@ -93,15 +93,17 @@ void RSceneLoading::downloadOggFile(const SongFiles& files) {
 
 bool RSceneLoading::keepSong(const SongFiles& files, const std::string& bytes) const {
     const RemoteResourceHelper& resources = *getGame()->getRemoteRssourceHelper();
-    const bool isWhole = !resources.isSongListed(files.songName) ||
-                         resources.isSameVersionForFile(kSong, files.songName, FileManagement::GetStringMD5(bytes));
+    // Listed sums are those of the deciphered files.
+    const std::string sum = FileManagement::GetStringMD5(FileUtils::getInstance().decode(bytes));
+    const bool isWhole =
+        !resources.isSongListed(files.songName) || resources.isSameVersionForFile(kSong, files.songName, sum);
     return !bytes.empty() && isWhole && !files.songPath.empty() &&
            FileManagement::WriteFile(bytes.data(), files.songPath, bytes.size());
 }
 
 void RSceneLoading::setLoadingPercent(float percent) const {
-    _loadingBar->setPercent(percent);
-    _loadingEnd->setPositionX(_loadingBar->getPercent() / 100 * _loadingBar->getContentSize().width - kMarkerInset);
+    loadingBar->setPercent(percent);
+    loadingEnd->setPositionX(loadingBar->getPercent() / 100 * loadingBar->getContentSize().width - kMarkerInset);
 }
 
 void RSceneLoading::turnToGameScene() const {

@@ -30,7 +30,7 @@ private:
     void turnToGameScene() const;
     void giveUp() const;
 
-    engine::LoadingBar* _loadingBar = nullptr;
+    engine::LoadingBar* loadingBar = nullptr;
     /// Rides on the end of the bar.
-    engine::Widget* _loadingEnd = nullptr;
+    engine::Widget* loadingEnd = nullptr;
 };

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <numeric>
 
+#include "model/GateIndex.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/MusicCache.h"
 #include "play/PlayTest.h"
@@ -70,6 +71,39 @@ TEST_F(ShippedCharts, TheFallbackStandsInForAMissingChart) {
     constexpr int kHardChartId = 13;
     ASSERT_TRUE(std::filesystem::remove(documentDir() + "MusicGameData/firefly_waltz_3.json"));
     expectFlawless(kHardChartId);
+}
+
+/// A newcomer does not rest on the flowers of a chain, and so enters the centre of the last one a little early.
+TEST_F(ShippedCharts, TheLessonOnChainsIsPassedByAnEvenDrag) {
+    constexpr int kFinger = 1;
+    openGate(model::kTeachingChapter, model::kLastTeachingGate);
+    startSong(*this);
+    std::map<double, const NoteEvent2*> chains;
+    for (const EOperationSide side : kBothSides) {
+        for (const NoteEvent2* note : player().chart().notes(side)) {
+            if (note->m_operation == EOperation_TurnStart) {
+                chains[note->m_fTimeInMs] = note;
+            }
+        }
+    }
+    for (auto [startMs, node] : chains) {
+        runTo(startMs);
+        fingerDown(kFinger, node->m_vPosition);
+        for (; node->leadsTurn(); node = node->m_nextInSide) {
+            while (player().isPlaying() && player().getCurrentTimeInMs() < node->m_fEndTimeInMs) {
+                step();
+                const double share =
+                    (player().getCurrentTimeInMs() - node->m_fTimeInMs) / (node->m_fEndTimeInMs - node->m_fTimeInMs);
+                fingerMove(kFinger,
+                           engine::mix(node->m_vPosition, node->m_nextInSide->m_vPosition, static_cast<float>(share)));
+            }
+        }
+        fingerUp(kFinger, node->m_vPosition);
+    }
+    stepUntil([this] { return turnedTo(RScene::EScene_ScoreMark); });
+    EXPECT_EQ(score().flowerNoteCount, score().noteCount);
+    EXPECT_EQ(score().badAndMissCount(), 0);
+    EXPECT_TRUE(score().bHaveLife);
 }
 
 TEST_F(ShippedCharts, TheFrameRateDoesNotChangeTheJudgements) {

@@ -14,14 +14,14 @@ constexpr float kFastDeathSpeed = 4;
 }  // namespace
 
 bool Flower::isPointIn(Vec2 point, float scale) const {
-    return point.distance(getPosition()) <= scale * _radius;
+    return point.distance(getPosition()) <= scale * radius;
 }
 
 void Flower::addToScene(const NoteFlowerEvent& entry) {
     _entry = &entry;
     _state = State::New;
-    _radius = entry.size / 2;
-    _sizeFactor = 0;
+    radius = entry.size / 2;
+    sizeFactor = 0;
     entry.note->m_flowers.push_back(this);
     _view.dress(entry);
     growTail(*entry.note);
@@ -55,7 +55,7 @@ void Flower::update(double nowMs) {
 void Flower::transToFade() {
     if (_state == State::New) {
         _state = State::Fade;
-        _sizeFactor = FlowerView::kBudScale;
+        sizeFactor = FlowerView::kBudScale;
         _view.bud(*_entry);
     }
 }
@@ -63,22 +63,22 @@ void Flower::transToFade() {
 void Flower::transToBloom() {
     if (_state == State::Fade) {
         _state = State::Bloom;
-        _sizeFactor = 1;
+        sizeFactor = 1;
         _view.bloom(*_entry);
     }
 }
 
 void Flower::transToDead(float speed) {
     _state = State::Dead;
-    _sizeFactor = 1;
+    sizeFactor = 1;
     _view.wilt(*_entry, speed);
-    if (_ownFx) {
+    if (ownFx) {
         if (_entry->note->m_operationFlowerBorn == EOperationFlowerBorn_Long) {
-            _stage.cues.playScreenLongEndFx_Red(_ownFx->getPosition(), _entry->side);
+            _stage.cues.playScreenLongEndFx_Red(ownFx->getPosition(), _entry->side);
         } else {
-            _stage.cues.playScreenLongEndFx_Yellow(_ownFx->getPosition(), _entry->side);
+            _stage.cues.playScreenLongEndFx_Yellow(ownFx->getPosition(), _entry->side);
         }
-        PlayCues::removeFx_New(_ownFx);
+        PlayCues::removeFx_New(ownFx);
     }
     std::erase(_entry->note->m_flowers, this);
 }
@@ -90,7 +90,7 @@ void Flower::transToDeadFast() {
 void Flower::removeFromScene() {
     _state = State::Dead;
     _view.remove();
-    PlayCues::removeFx_New(_ownFx);
+    PlayCues::removeFx_New(ownFx);
     std::erase(_entry->note->m_flowers, this);
     _entry->note->m_vTailPoints = std::vector<Vec2>();
     _entry = nullptr;
@@ -105,27 +105,27 @@ void Flower::beginHold(EOperationFlowerBorn mode, Vec2 point) {
 }
 
 void Flower::transToTouchDown() {
-    PlayCues::removeFx_New(_ownFx);
-    _ownFx = _stage.cues.playScreenLongTouchingFX_Red(getPosition(), _entry->side);
-    _sizeFactor = 1;
+    PlayCues::removeFx_New(ownFx);
+    ownFx = _stage.cues.playScreenLongTouchingFX_Red(getPosition(), _entry->side);
+    sizeFactor = 1;
     _view.spinUnderFinger();
 }
 
 void Flower::startMoveWithTouchAlongTail(Vec2 point) {
-    if (_ownFx) {
+    if (ownFx) {
         return;
     }
     if (const std::optional<Vec2> reached = _view.eatTailUpTo(point)) {
         _view.vanishAt(*reached);
-        _ownFx = _stage.cues.playScreenLongTouchingFX_Yellow(*reached, _entry->side);
+        ownFx = _stage.cues.playScreenLongTouchingFX_Yellow(*reached, _entry->side);
     }
 }
 
 void Flower::moveWithTouchAlongTail(Vec2 point) {
-    if (!_ownFx) {
+    if (!ownFx) {
         return;
     }
     if (const std::optional<Vec2> reached = _view.eatTailUpTo(point)) {
-        _ownFx->setPosition(*reached);
+        ownFx->setPosition(*reached);
     }
 }

@@ -20,7 +20,7 @@ public:
     bool isPointIn(engine::Vec2 point, float scale) const;
     /// Only a flower in bloom can be taken.
     bool canBeTakenAt(engine::Vec2 point) const { return _state == State::Bloom && isPointIn(point, 1); }
-    float getCurrentRadius() const { return _radius * _sizeFactor; }
+    float getCurrentRadius() const { return radius * sizeFactor; }
 
     void addToScene(const NoteFlowerEvent& entry);
     void update(double nowMs);
@@ -45,10 +45,10 @@ private:
     FlowerView _view;
     const NoteFlowerEvent* _entry = nullptr;
     State _state = State::New;
-    float _radius = 0;
-    float _sizeFactor = 0;
+    float radius = 0;
+    float sizeFactor = 0;
     /// Runs while a finger holds the flower.
-    std::shared_ptr<Fx> _ownFx;
+    std::shared_ptr<Fx> ownFx;
 };
 
 /// The flower that a finger took. The finger may stay down until the pool has dressed it for another note.

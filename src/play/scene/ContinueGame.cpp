@@ -18,9 +18,7 @@
 #include "scenes/helpers/CommonUIHelper.h"
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Taps.h"
-#include "scenes/helpers/Texts.h"
 #include "scenes/helpers/UIUtils.h"
-#include "ui/boxes/RLayerPop.h"
 #include "ui/guide/RUIComGuide.h"
 
 using namespace engine;
@@ -198,11 +196,7 @@ void ContinueGame::enterGame(int frame) const {
 void ContinueGame::restart() const {
     if (const PlayRun run(_game); run.hasStaminaToRestart()) {
         run.restart();
-        return;
+    } else {
+        run.offerStamina();
     }
-    _game.showConfirmMB(describe(MultiLanguage::EDescriptionType_MuscleNotEnough), [&game = _game](int tag) {
-        if (tag == kBoxYes) {
-            game.showRechargeWindow(RechargeWindowType_Muscle);
-        }
-    });
 }

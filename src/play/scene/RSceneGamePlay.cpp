@@ -15,11 +15,11 @@
 #include "play/modifiers/GameHelper.h"
 #include "play/scene/ContinueGame.h"
 #include "play/scene/RLayerReviveGame.h"
-#include "play/view/PlayLabels.h"
 #include "scenes/helpers/MenuMusic.h"
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/UIUtils.h"
 #include "ui/guide/RUIComGuide.h"
+#include "ui/rules/WholeNumbers.h"
 
 using namespace engine;
 
@@ -195,7 +195,7 @@ void RSceneGamePlay::updatePlay(float frameMs) {
         offerRevive();
     } else {
         finishCurGame();
-        getGame()->getRUIComGuide()->showFirstTime(kGuideNoReviveLeft, MultiLanguage::EDescriptionType_GuideHint_31);
+        guideLayout();
     }
 }
 
@@ -210,8 +210,8 @@ void RSceneGamePlay::endSong() {
 }
 
 void RSceneGamePlay::playFullMarkAnimation() {
-    const std::string files = documentPath("flash/manfen/manfentexiao");
-    const auto fullMark = animation::SkeletonAnimation::create(files + ".json", files + ".atlas");
+    const auto fullMark = animation::SkeletonAnimation::create(documentPath("flash/manfen/manfentexiao.json"),
+                                                               documentPath("flash/manfen/manfentexiao.atlas"));
     const Widget* place = findChild(_root, "check_point");
     fullMark->setPosition(place != nullptr ? place->getPosition() : getContentSize().center());
     fullMark->setScale(kFullMarkScale);
@@ -227,9 +227,14 @@ void RSceneGamePlay::offerRevive() {
     _player->pause();
     _revivePopup->setScoreCanpu(wholePart(_player->getGameScore().multipleScore), kRevivePrices[_revivesUsed++]);
     _revivePopup->open();
+    guideLayout();
+}
 
+void RSceneGamePlay::guideLayout() const {
     RUIComGuide& guide = *getGame()->getRUIComGuide();
-    if (_revivesUsed == 1) {
+    if (!_isReviveOpen) {
+        guide.showFirstTime(kGuideNoReviveLeft, MultiLanguage::EDescriptionType_GuideHint_31);
+    } else if (_revivesUsed == 1) {
         guide.showFirstTime(kGuideFirstRevive, MultiLanguage::EDescriptionType_GuideHint_33);
     } else if (_revivesUsed == 2) {
         guide.showFirstTime(kGuideSecondRevive, MultiLanguage::EDescriptionType_GuideHint_31);

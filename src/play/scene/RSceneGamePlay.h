@@ -44,6 +44,8 @@ private:
     void endSong();
     void playFullMarkAnimation();
     void offerRevive();
+    /// For the moment when life has run out.
+    void guideLayout() const;
 
     engine::Widget* _root = nullptr;
     engine::Widget* _pauseButton = nullptr;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/Sprite.h"
 #include "play/PlayClock.h"
 #include "play/chart/Chart.h"
 #include "play/view/NoteRenderData.h"
@@ -14,7 +13,6 @@ namespace {
 
 constexpr float kNotesLeaveAtY = -300;
 constexpr float kBeatLinesLeaveBelowJudgeLine = 100;
-constexpr int kBeatLineZOrder = 420'000;
 
 /// A note with a tail stays until the note at the tail's end has gone by.
 const NoteEvent2& lastToLeave(const NoteEvent2& note) {
@@ -58,16 +56,14 @@ void Lanes::moveWindow(EOperationSide side, double nowBeat) {
 void Lanes::moveBeatLines(double nowBeat) {
     const auto hasLeft = [&](double beat) { return (beat - nowBeat) * yPerBeat() < -kBeatLinesLeaveBelowJudgeLine; };
     while (!_beatLines.empty() && hasLeft(_beatLines.front().beat)) {
-        _beatLines.front().sprite->removeFromParent();
+        _beatLines.front().RemoveFromScene();
         _beatLines.pop_front();
     }
     for (; _nextBarBeat < _endBeat && yAt(_nextBarBeat - nowBeat) < _chart.field().size.height;
          _nextBarBeat += _chart.beatsPerBar()) {
         if (!hasLeft(_nextBarBeat)) {
-            const Ref<Sprite> sprite = Sprite::createWithFrame("Style/beatline.png");
-            sprite->setScaleX(_nodes.laneFoot->getScaleX());
-            _nodes.noteLayer->addChild(sprite, kBeatLineZOrder);
-            _beatLines.push_back({_nextBarBeat, sprite});
+            _beatLines.push_back(BeatLine::create(_nextBarBeat, _nodes.laneFoot->getScaleX()));
+            _beatLines.back().AddToScene(*_nodes.noteLayer);
         }
     }
 }

@@ -3,12 +3,9 @@
 #include <deque>
 #include <string>
 
-#include "engine/Ref.h"
 #include "play/chart/ChartVocabulary.h"
+#include "play/view/BeatLine.h"
 
-namespace engine {
-class Sprite;
-}
 class Chart;
 struct NoteEvent2;
 class PlayClock;
@@ -28,11 +25,6 @@ private:
     struct Window {
         std::size_t first = 0;
         std::size_t end = 0;
-    };
-
-    struct BeatLine {
-        double beat;
-        engine::Ref<engine::Sprite> sprite;
     };
 
     void moveWindow(EOperationSide side, double nowBeat);

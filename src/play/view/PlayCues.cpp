@@ -30,10 +30,6 @@ std::string_view bottomLongOf(const NoteEvent2& hold) {
 
 }  // namespace
 
-void PlayCues::loadFx(const std::string& documentDir, const std::string& configPath) {
-    _set = FxSet::load(documentDir, configPath);
-}
-
 void PlayCues::playScreenFreeClickFx(Vec2 point) {
     start("free_click_screen", *_nodes.lightAboveFlowers, kScreenZOrder, point);
 }

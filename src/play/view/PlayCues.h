@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "play/chart/NoteEvent2.h"
@@ -26,9 +25,8 @@ public:
         float radius;
     };
 
-    PlayCues(const PlayNodes& nodes, water::RippleSprite& ripple) : _nodes(nodes), _ripple(ripple) {}
-
-    void loadFx(const std::string& documentDir, const std::string& configPath);
+    PlayCues(const FxSet& set, const PlayNodes& nodes, water::RippleSprite& ripple)
+        : _set(set), _nodes(nodes), _ripple(ripple) {}
 
     void playScreenFreeClickFx(Vec2 point);
 
@@ -54,9 +52,6 @@ public:
     void playBottomFx_Click(const NoteEvent2& note);
     Effect playBottomFx_Long(const NoteEvent2& hold);
 
-    /// No set has an effect for the trail of a moving finger.
-    static engine::Node* playSlideTouchTailFX(Vec2, Side) { return nullptr; }
-
     /// A dent at the point and a few more around it.
     void playRippleStart(Vec2 point, Ripple ripple);
     /// One dent somewhere near the point.
@@ -75,9 +70,9 @@ private:
     void limitFxNum(const Effect& effect, Side side);
     void dent(Vec2 point, Ripple ripple);
 
+    const FxSet& _set;
     const PlayNodes& _nodes;
     water::RippleSprite& _ripple;
-    FxSet _set;
     /// The oldest first.
     PerSide<std::deque<Effect>> _screenEffects;
 };

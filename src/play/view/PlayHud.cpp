@@ -12,6 +12,7 @@
 #include "play/view/PlayLabels.h"
 #include "play/view/PlayNodes.h"
 #include "scenes/helpers/UIUtils.h"
+#include "ui/rules/WholeNumbers.h"
 
 using namespace engine;
 
@@ -115,14 +116,14 @@ void PlayHud::jumpCombo(int combo) {
 
 void PlayHud::refreshHPLoadingBar() {
     const float target = _scores.maxHp() > 0 ? std::min(_scores.hp() / _scores.maxHp() * 100, kFullLifeBar) : 0;
-    if (_shownLife < target) {
-        _shownLife += kLifeBarStep;
+    if (shownLife < target) {
+        shownLife += kLifeBarStep;
     }
-    if (_shownLife > target) {
-        _shownLife -= kLifeBarStep;
+    if (shownLife > target) {
+        shownLife -= kLifeBarStep;
     }
-    _shownLife = std::clamp(_shownLife, 0.f, kFullLifeBar);
-    _lifeBar->setPercent(_shownLife);
+    shownLife = std::clamp(shownLife, 0.f, kFullLifeBar);
+    _lifeBar->setPercent(shownLife);
 }
 
 void PlayHud::showTime(float percent) {

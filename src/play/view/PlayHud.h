@@ -37,6 +37,6 @@ private:
     engine::Vec2 _comboHome;
     /// For judgements that have no finger.
     PerSide<engine::Vec2> _resultPlaces;
-    float _shownLife = 0;
+    float shownLife = 0;
     bool _bonusShown = false;
 };

@@ -1,9 +1,7 @@
 #include "play/view/PlayLabels.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "scenes/helpers/Texts.h"
+#include "ui/rules/WholeNumbers.h"
 
 using namespace engine;
 
@@ -20,11 +18,6 @@ Ref<Label> outlinedLabel(std::string text, float fontSize, float outlineWidth) {
     return label;
 }
 
-int wholePart(float value) {
-    constexpr float kLimit = 2e9f;
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp(value, -kLimit, kLimit));
-}
-
 std::string percentText(float factor) {
-    return std::to_string(wholePart(factor * 100)) + "%";
+    return std::to_string(wholePercent(factor)) + "%";
 }

@@ -9,7 +9,5 @@ engine::Ref<engine::Label> playLabel(std::string text, float fontSize, engine::C
 /// The same in white with a black outline.
 engine::Ref<engine::Label> outlinedLabel(std::string text, float fontSize, float outlineWidth);
 
-/// Cuts off the fraction. Scores and factors stem from downloaded numbers, so the result is held within an int.
-int wholePart(float value);
 /// "15%" for 0.155.
 std::string percentText(float factor);

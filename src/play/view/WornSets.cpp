@@ -8,6 +8,7 @@
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
 #include "play/view/PlayNodes.h"
+#include "scenes/helpers/Pictures.h"
 
 using namespace engine;
 
@@ -22,11 +23,12 @@ std::string wornTag(const RGame& game, EquipCache::EquipType slot) {
 }
 
 std::string folderOfSet(const std::string& parent, const std::string& tag) {
-    return tag.empty() ? std::string() : base::joinInside(parent, tag + "/").value_or("");
+    return tag.empty() ? std::string() : base::joinInside(documentPath(parent), tag + "/").value_or("");
 }
 
 /// Adds the atlas of the set, or else of the fallback, and returns the tag of the one it took.
-std::string addSet(const std::string& folder, const std::string& tag, const std::string& fallbackTag) {
+std::string addSet(const std::string& folderName, const std::string& tag, const std::string& fallbackTag) {
+    const std::string folder = documentPath(folderName);
     const std::optional<std::string> path = base::joinInside(folder, tag + ".plist");
     if (path && base::isFile(*path)) {
         SpriteFrameCache::getInstance().addAtlas(*path);
@@ -41,16 +43,15 @@ std::string addSet(const std::string& folder, const std::string& tag, const std:
 }  // namespace
 
 WornSets WornSets::load(const RGame& game) {
-    const std::string folder = game.getDocumentDir() + "MusicPlayer/";
-    SpriteFrameCache::getInstance().addAtlas(folder + "style.plist");
+    SpriteFrameCache::getInstance().addAtlas(documentPath("MusicPlayer/style.plist"));
 
     WornSets sets;
-    sets.flowerTag = addSet(folder + "flower/", wornTag(game, EquipCache::EquipType_Flower), "flower_0");
-    sets.skinTag = addSet(folder + "skin/", wornTag(game, EquipCache::EquipType_Skin), "");
-    sets.noteTag = addSet(folder + "note/", wornTag(game, EquipCache::EquipType_Note), "note");
+    sets.flowerTag = addSet("MusicPlayer/flower/", wornTag(game, EquipCache::EquipType_Flower), "flower_0");
+    sets.skinTag = addSet("MusicPlayer/skin/", wornTag(game, EquipCache::EquipType_Skin), "");
+    sets.noteTag = addSet("MusicPlayer/note/", wornTag(game, EquipCache::EquipType_Note), "note");
     sets.backgroundTag = wornTag(game, EquipCache::EquipType_GameBack);
-    sets.backgroundFolder = folderOfSet(folder + "background/", sets.backgroundTag);
-    sets.particleFolder = folderOfSet(folder + "particle/", wornTag(game, EquipCache::EquipType_LightEffect));
+    sets.backgroundFolder = folderOfSet("MusicPlayer/background/", sets.backgroundTag);
+    sets.particleFolder = folderOfSet("MusicPlayer/particle/", wornTag(game, EquipCache::EquipType_LightEffect));
     return sets;
 }
 

@@ -29,10 +29,7 @@ void showAction(ImageView* action, const char* frame, TapHandler handler = {}) {
     action->loadTexture(frame);
     action->setTouchEnabled(false);
     if (handler) {
-        onTap(action, [handler = std::move(handler)] {
-            base::log("doSomething..");
-            handler();
-        });
+        onTap(action, std::move(handler));
     }
 }
 
@@ -51,6 +48,15 @@ void addFriend(ImageView* action, int userId, const std::function<void()>& frien
                        callIfSet(friendAdded);
                        refresh(status);
                    });
+}
+
+void doSomethings(ImageView* action, int userId, const std::function<void()>& friendAdded) {
+    base::log("doSomething..");
+    if (RGame::getInstance()->getGameCache()->getFriendCache()->isFriend(userId)) {
+        giveFriendPower(action, userId);
+    } else {
+        addFriend(action, userId, friendAdded);
+    }
 }
 
 }  // namespace
@@ -81,15 +87,17 @@ void showPortraitOf(const model::User& user, ImageView* picture, engine::Node* r
 void bindFriendAction(ImageView* action, int userId, std::function<void()> friendAdded) {
     const RGame& game = *RGame::getInstance();
     const FriendCache& friends = *game.getGameCache()->getFriendCache();
+    const auto act = [action, userId, friendAdded = std::move(friendAdded)] {
+        doSomethings(action, userId, friendAdded);
+    };
     if (userId == game.getUser().getId()) {
         showAction(action, "ranking/muscle_can_not.png");
     } else if (!friends.isFriend(userId)) {
-        showAction(action, "ranking/add_friend.png",
-                   [action, userId, friendAdded = std::move(friendAdded)] { addFriend(action, userId, friendAdded); });
+        showAction(action, "ranking/add_friend.png", act);
     } else if (friends.isDonated(userId)) {
         showAction(action, "ranking/muscle_donated.png");
     } else {
-        showAction(action, "ranking/muscle_donate.png", [action, userId] { giveFriendPower(action, userId); });
+        showAction(action, "ranking/muscle_donate.png", act);
     }
 }
 

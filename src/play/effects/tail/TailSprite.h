@@ -17,7 +17,7 @@ public:
 
     /// Lays the flower set's band on the layer. The kind is "long" for a hold; any other is a turn.
     void addToScene(engine::Node& tailLayer, const std::string& kind, std::vector<engine::Vec2> points);
-    /// Moves the band above the notes. Its actions stop.
+    /// Moves the band from among the dimmed buds to the open flowers. Its actions stop.
     void transToBloom(engine::Node& bloomLayer);
     /// Stretches the frame once along the points, which are in this node's space. Without the frame there is no band,
     /// but the path can still be followed.

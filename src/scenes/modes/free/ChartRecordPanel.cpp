@@ -42,11 +42,11 @@ void ChartRecordPanel::showNoScore() {
 }
 
 void ChartRecordPanel::openScoreTab() const {
-    showScoreOrRank(false);
+    showScoreOrRank(Tab::Score);
 }
 
 void ChartRecordPanel::showTop3Ranking(const model::RankingA& board, const UserCache& users) const {
-    showScoreOrRank(true);
+    showScoreOrRank(Tab::Ranking);
     const std::vector<model::RankingItemA>& top = board.getWorld().getTop();
     child(_root, "no_scores")->setVisible(top.empty());
     for (std::size_t index = 0; index < kTopPlaces; ++index) {
@@ -61,9 +61,14 @@ void ChartRecordPanel::showTop3Ranking(const model::RankingA& board, const UserC
     }
 }
 
-void ChartRecordPanel::showScoreOrRank(bool ranking) const {
-    child<engine::Button>(_root, "button_pingfen")->setHighlighted(!ranking);
-    child<engine::Button>(_root, "button_paihang")->setHighlighted(ranking);
+void ChartRecordPanel::highlightTab(Tab tab) const {
+    child<engine::Button>(_root, "button_pingfen")->setHighlighted(tab == Tab::Score);
+    child<engine::Button>(_root, "button_paihang")->setHighlighted(tab == Tab::Ranking);
+}
+
+void ChartRecordPanel::showScoreOrRank(Tab tab) const {
+    highlightTab(tab);
+    const bool ranking = tab == Tab::Ranking;
     child(_root, "panel_fenshu")->setVisible(!ranking && _hasScore);
     child(_root, "panel_unknown")->setVisible(!ranking && !_hasScore);
     child(_root, "panel_paihang")->setVisible(ranking);

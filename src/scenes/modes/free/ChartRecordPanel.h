@@ -12,6 +12,8 @@ class UserCache;
 /// borrows its widget.
 class ChartRecordPanel {
 public:
+    enum class Tab { Score, Ranking };
+
     explicit ChartRecordPanel(engine::Widget* root = nullptr) : _root(root) {}
 
     /// Fills the score tab, and opens it.
@@ -19,12 +21,14 @@ public:
     /// The same for the mystery page.
     void showNoScore();
 
+    /// Marks the tab's button, and leaves what is shown.
+    void highlightTab(Tab tab) const;
     void openScoreTab() const;
     /// Fills the ranking tab, and opens it.
     void showTop3Ranking(const model::RankingA& board, const UserCache& users) const;
 
 private:
-    void showScoreOrRank(bool ranking) const;
+    void showScoreOrRank(Tab tab) const;
 
     engine::Widget* _root;
     bool _hasScore = false;

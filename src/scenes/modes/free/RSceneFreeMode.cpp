@@ -185,6 +185,7 @@ void RSceneFreeMode::showSongDetail(int schemeId) {
 
 void RSceneFreeMode::getTop50RankingList() {
     if (getSelectedSchemeId() != 0 && !isOnMysteryPage(shownCarousel())) {
+        _records.highlightTab(ChartRecordPanel::Tab::Ranking);
         getGame()->getRemoteServers()->getSchemeTop50RankingList(
             getSelectedSchemeId(), whileAlive(this, [this](int) { getTopSchemeUserInfo(); }));
     }

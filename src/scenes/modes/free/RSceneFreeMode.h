@@ -10,8 +10,8 @@ namespace engine {
 class Button;
 }
 
-/// Offers every chart that the player has unlocked or may try, with his best score and the chart's boards. It opens on
-/// the chart that was chosen last.
+/// Offers every chart that the player has unlocked or may try, with their best score and the chart's boards. It opens
+/// on the chart that was chosen last.
 class RSceneFreeMode : public SongModeScene {
 public:
     using ERankType = ::ERankType;

@@ -29,7 +29,7 @@ const char* backgroundOf(EPropType kind) {
 
 }  // namespace
 
-PropItem::PropItem(engine::Widget* widget, const PropOffer& offer, const std::string& description)
+PropItem::PropItem(engine::Widget* widget, const PropOffer& offer)
     : _widget(widget), _propId(offer.prop.getId()), _kind(offer.kind()) {
     widget->setTag(_propId);
     widget->setVisible(true);
@@ -38,7 +38,7 @@ PropItem::PropItem(engine::Widget* widget, const PropOffer& offer, const std::st
     }
     child<ImageView>(widget, "prop_image")->loadTexture(propPicture(offer.prop.getTag()));
     child<Text>(widget, "prop_name")->setString(offer.prop.getName());
-    child<Text>(widget, "desc")->setString(withLineBreaks(description));
+    child<Text>(widget, "desc")->setString(withLineBreaks(offer.prop.getDescription()));
 
     addAwardAtlas();
     const bool costsGems = offer.goods.getCurrencyType() == CurrencyType_BrokenChart;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "scenes/helpers/Taps.h"
 #include "scenes/modes/props/PropRules.h"
 
 /// One offer of the prop selection, on a row of its list or on a special slot. It borrows that widget.
 class PropItem {
 public:
-    PropItem(engine::Widget* widget, const PropOffer& offer, const std::string& description);
+    PropItem(engine::Widget* widget, const PropOffer& offer);
 
     int getPropId() const { return _propId; }
     EPropType getKind() const { return _kind; }

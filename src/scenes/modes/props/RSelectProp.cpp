@@ -7,16 +7,14 @@
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Text.h"
-#include "model/GateIndex.h"
-#include "net/client/RemoterServers.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/GoodsCache.h"
 #include "net/stores/PropCache.h"
+#include "play/PlayRun.h"
 #include "scenes/helpers/CommonUIHelper.h"
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Texts.h"
 #include "scenes/helpers/UIUtils.h"
-#include "ui/boxes/RLayerPop.h"
 #include "ui/guide/RUIComGuide.h"
 #include "ui/rules/BuyHelper.h"
 
@@ -38,29 +36,8 @@ ImageView* slotOf(engine::Node* layout, EPropType kind) {
     return engine::child<ImageView>(layout, "select_prop_" + std::to_string(kind) + "/image_prop_user_selected");
 }
 
-void sendBeginRequest(RGame& game, const std::vector<int>& propIds) {
-    const GameManager& play = *game.getGameManager();
-    RemoterServers& servers = *game.getRemoteServers();
-    const auto load = [&game](int) { game.turnToScene(SceneIds::EScene_Loading); };
-    if (play.gameMode == EGameMode_Story) {
-        servers.beginGame_StoryMode(game.getUser().getCurrentStoryGate(), play.schemeId, propIds, load);
-    } else if (play.gameMode == EGameMode_Free) {
-        servers.beginGame_FreeMode(play.schemeId, propIds, load);
-    } else if (play.gameMode == EGameMode_Challenge && play.challengeGate.size() >= 2) {
-        servers.beginGame_ChallengeMode(model::gateIndex(play.challengeGate[0], play.challengeGate[1]), propIds, load);
-    } else if (play.gameMode == EGameMode_Activity) {
-        servers.beginGame_ActivityMode(play.activityId, propIds, load);
-    }
-}
-
 void offerStamina(RGame& game) {
-    const auto ask = [&game] {
-        game.showConfirmMB(describe(MultiLanguage::EDescriptionType_MuscleNotEnough), [&game](int tag) {
-            if (tag == kBoxYes) {
-                game.showRechargeWindow(RechargeWindowType_Muscle);
-            }
-        });
-    };
+    const auto ask = [run = PlayRun(game)] { run.offerStamina(); };
     if (!game.getRUIComGuide()->showFirstTime(kGuideOutOfStamina, MultiLanguage::EDescriptionType_GuideHint_39, ask)) {
         ask();
     }
@@ -126,7 +103,7 @@ void RSelectProp::fillLists() {
         engine::Widget* place = offer.kind() == EPropType_Special
                                     ? widget("special_prop_" + std::to_string(++specialSlot))
                                     : engine::child(list->pushBackTemplateItem(), "image_prop_background");
-        const PropItem& item = _items.emplace_back(place, offer, descriptionOf(offer.prop));
+        const PropItem& item = _items.emplace_back(place, offer);
         item.bind([this, id = item.getPropId(), kind = item.getKind()] { selectProp(id, kind); },
                   [this, goodsId = offer.goods.getId()] { buyProp(goodsId); });
     }
@@ -138,11 +115,6 @@ void RSelectProp::fillLists() {
     widget<ImageView>("random_prop/prop_image")->loadTexture(documentPath("PropImages/prop_20.png"));
     onTap(widget("random_prop/button_buy"), EnumSoundEffects_BuyProps,
           [this] { buyProp(BuyHelper::kRandomPropGoodsId); });
-}
-
-std::string RSelectProp::descriptionOf(const model::Prop& prop) const {
-    const std::string* ofAttribute = store::find(_descriptions, prop.getAttribute());
-    return prop.getDescription().empty() && ofAttribute != nullptr ? *ofAttribute : prop.getDescription();
 }
 
 void RSelectProp::selectProp(int propId, EPropType kind) {
@@ -201,7 +173,7 @@ void RSelectProp::refreshRandomSpecial(int propId) {
     }
     widget<ImageView>("random_prop/prop_image")->loadTexture(propPicture("prop_" + std::to_string(propId)));
     widget<Text>("random_prop/prop_name")->setString(prop->getName());
-    widget<Text>("random_prop/desc")->setString(withLineBreaks(descriptionOf(*prop)));
+    widget<Text>("random_prop/desc")->setString(withLineBreaks(prop->getDescription()));
     widget("random_prop/undrawn")->setVisible(false);
     widget("random_prop/checkbox")->setVisible(true);
     onTap(widget("random_prop"), [this, propId] { selectProp(propId, EPropType_Random); });
@@ -227,7 +199,8 @@ void RSelectProp::enterGame() {
         return;
     }
     _game->getGameManager()->props = _choice.propsInPlay();
-    sendBeginRequest(*_game, _choice.propsFromStock());
+    PlayRun(*_game).sendBeginRequest(_choice.propsFromStock(),
+                                     [game = _game](int) { game->turnToScene(SceneIds::EScene_Loading); });
 }
 
 void RSelectProp::setStarting(bool starting) {

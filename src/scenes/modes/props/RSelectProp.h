@@ -28,7 +28,6 @@ public:
 private:
     void addStartFlashes();
     void fillLists();
-    std::string descriptionOf(const model::Prop& prop) const;
 
     void selectProp(int propId, EPropType kind);
     void delSelectProp(EPropType kind);
@@ -47,6 +46,7 @@ private:
 
     RGame* _game = nullptr;
     animation::VectorAnimation* _startFlash = nullptr;
+    /// By a prop's `attribute`. Only kept: an item shows the description of its own record.
     std::map<int, std::string> _descriptions;
     std::vector<PropItem> _items;
     PropChoice _choice;
