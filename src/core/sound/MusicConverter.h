@@ -20,6 +20,9 @@ public:
     /// Fades to this music, which then loops. An empty pointer fades everything out.
     void transToMusic(const std::shared_ptr<Sound>& sound);
 
+    /// What plays or is fading in; empty once everything fades out.
+    std::shared_ptr<Sound> getMusic() const { return _fadingIn ? _items.front().sound : nullptr; }
+
     void update(float seconds);
 
 private:

@@ -14,6 +14,11 @@ void runUnlessClosing(const engine::Widget* sender, const TapHandler& handler) {
     }
 }
 
+void beginLongPress(engine::Widget* widget, const TapHandler& held) {
+    widget->scheduleOnce(
+        kLongPressTimer, [widget, held](float) { runUnlessClosing(widget, held); }, kLongPressSeconds);
+}
+
 }  // namespace
 
 void onTap(engine::Widget* widget, TapHandler handler) {
@@ -52,8 +57,7 @@ void onTapOrLongPress(engine::Widget* widget, TapHandler tapped, TapHandler held
     widget->setTouchCallback(
         [tapped = std::move(tapped), held = std::move(held)](engine::Widget* sender, engine::TouchEvent event) {
             if (event == engine::TouchEvent::Began) {
-                sender->scheduleOnce(
-                    kLongPressTimer, [sender, held](float) { runUnlessClosing(sender, held); }, kLongPressSeconds);
+                beginLongPress(sender, held);
             } else if (event != engine::TouchEvent::Moved && sender->isScheduled(kLongPressTimer)) {
                 sender->unschedule(kLongPressTimer);
                 if (event == engine::TouchEvent::Ended) {
@@ -61,6 +65,16 @@ void onTapOrLongPress(engine::Widget* widget, TapHandler tapped, TapHandler held
                 }
             }
         });
+}
+
+void onStillLongPress(engine::Widget* widget, TapHandler held) {
+    widget->setTouchCallback([held = std::move(held)](engine::Widget* sender, engine::TouchEvent event) {
+        if (event == engine::TouchEvent::Began) {
+            beginLongPress(sender, held);
+        } else {
+            cancelTapOrLongPress(sender);
+        }
+    });
 }
 
 void cancelTapOrLongPress(engine::Widget* widget) {

@@ -30,5 +30,7 @@ void onSilentTap(engine::Node* root, std::string_view path, TapHandler handler);
 /// A touch that is held runs `held`, and its release is then no tap. A touch that a scrolling view takes over is
 /// neither. No sound is played.
 void onTapOrLongPress(engine::Widget* widget, TapHandler tapped, TapHandler held);
+/// Only the long press, which here also ends when the finger moves.
+void onStillLongPress(engine::Widget* widget, TapHandler held);
 /// Makes the touch that is on such a widget now neither a tap nor a long press.
 void cancelTapOrLongPress(engine::Widget* widget);

@@ -7,6 +7,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Text.h"
+#include "model/StoryCycle.h"
 #include "net/client/RemoterServers.h"
 #include "net/client/ServerEndpoints.h"
 #include "net/stores/Footprint.h"
@@ -42,7 +43,6 @@ constexpr CarouselLook kCarouselLook{.sideScale = 0.8F, .sideOpacity = 178.5F};
 constexpr float kPressScale = 1.05F;
 constexpr float kPressSeconds = 0.1F;
 constexpr int kButtonBarOrder = 999;
-constexpr int kGatesPerStoryChapter = 5;
 
 constexpr int kGuideWelcome = 1;
 constexpr int kGuideFreeMode = 14;
@@ -105,7 +105,7 @@ void RSceneMain::initModePages() {
     _modePages = widget<engine::PageView>("pageview_select_mode");
     const int storyGate = getGame()->getUser().getCurrentStoryGate();
     bindModePage(kFreePage, EScene_FreeMode);
-    bindModePage(kStoryPage, storyGate % kGatesPerStoryChapter == 0 ? EScene_BeforeStory : EScene_StoryMode);
+    bindModePage(kStoryPage, model::placeInStoryChapter(storyGate) == 0 ? EScene_BeforeStory : EScene_StoryMode);
     bindModePage(kHomePage, EScene_UserHome);
     bindModePage(kActivityPage, EScene_ActivityMode);
     bindModePage(kChallengePage, EScene_ChallengeChapter);
@@ -122,16 +122,18 @@ void RSceneMain::initModePages() {
 
 void RSceneMain::bindModePage(const char* name, EScene target) {
     engine::Widget* page = engine::child(_modePages, name);
+    onSilentTap(page, "image", [this, page, target] { turnToScene(page, target); });
+}
+
+void RSceneMain::turnToScene(engine::Widget* page, EScene target) {
+    if (page != _modePages->getCurrentPage()) {
+        return;
+    }
+    SoundEffectHelper::playEffect(EnumSoundEffects_MainBoard);
     engine::Widget* picture = engine::child(page, "image");
-    onSilentTap(picture, [this, page, picture, target] {
-        if (page != _modePages->getCurrentPage()) {
-            return;
-        }
-        SoundEffectHelper::playEffect(EnumSoundEffects_MainBoard);
-        picture->run(engine::sequence(engine::scaleBy(kPressSeconds, kPressScale),
-                                      engine::scaleBy(kPressSeconds, 1 / kPressScale)));
-        getGame()->turnToScene(target);
-    });
+    picture->run(
+        engine::sequence(engine::scaleBy(kPressSeconds, kPressScale), engine::scaleBy(kPressSeconds, 1 / kPressScale)));
+    getGame()->turnToScene(target);
 }
 
 void RSceneMain::onPageEvent(engine::PageEvent event) {
@@ -199,7 +201,7 @@ void RSceneMain::afterSceneTransOver() {
         _startQueue.emplace_back([this] { showAnnounces(); });
         game->setAwardStatus(EMainScene_AwardStatus_MainPopups);
     }
-    checkGuideOnEntry();
+    guidePosition(GuideCheck::OnEntry);
     _startQueue.emplace_back([this] { showGuide(); });
     popNextBox();
     _startDone = true;
@@ -211,7 +213,7 @@ void RSceneMain::update(float /*seconds*/) {
     }
     // The guide would talk over the start-up panels, about pages that they cover.
     if (_startDone && _startQueue.empty()) {
-        checkGuideForMail();
+        guidePosition(GuideCheck::ForMail);
     }
 }
 
@@ -253,19 +255,16 @@ void RSceneMain::showRanking() {
     _rankingWindow->showRanking(RankingType_Power);
 }
 
-void RSceneMain::checkGuideOnEntry() {
+void RSceneMain::guidePosition(GuideCheck check) {
     RUIComGuide* guide = getGame()->getRUIComGuide();
-    if (guide->isDue(kGuideWelcome)) {
-        guide->meetGuideRequirements(kGuideWelcome);
-    }
-    if (guide->isDue(kGuideFreeMode) && _modePages->getChildByName(kFreePage)) {
-        guide->meetGuideRequirements(kGuideFreeMode);
-    }
-}
-
-void RSceneMain::checkGuideForMail() {
-    RUIComGuide* guide = getGame()->getRUIComGuide();
-    if (guide->isDue(kGuideMail) && !getGame()->getGameCache()->getMailCache()->getMailsUnread().empty()) {
+    if (check == GuideCheck::OnEntry) {
+        if (guide->isDue(kGuideWelcome)) {
+            guide->meetGuideRequirements(kGuideWelcome);
+        }
+        if (guide->isDue(kGuideFreeMode) && _modePages->getChildByName(kFreePage)) {
+            guide->meetGuideRequirements(kGuideFreeMode);
+        }
+    } else if (guide->isDue(kGuideMail) && !getGame()->getGameCache()->getMailCache()->getMailsUnread().empty()) {
         guide->meetGuideRequirements(kGuideMail);
         showGuide();
     }

@@ -40,8 +40,12 @@ protected:
     void onEnterFinished() override;
 
 private:
+    enum class GuideCheck { OnEntry, ForMail };
+
     void initModePages();
     void bindModePage(const char* name, EScene target);
+    /// A page at the side opens nothing.
+    void turnToScene(engine::Widget* page, EScene target);
     void onPageEvent(engine::PageEvent event);
     void addXianLiang();
     void initButtons();
@@ -51,8 +55,8 @@ private:
     void showAnnounces();
     void showRanking();
 
-    void checkGuideOnEntry();
-    void checkGuideForMail();
+    /// Notes which steps of the guide have become due.
+    void guidePosition(GuideCheck check);
     void showGuide();
 
     engine::PageView* _modePages = nullptr;

@@ -128,9 +128,13 @@ void UserInfoDisplay::setUserInfo() {
 
 void UserInfoDisplay::update(float /*seconds*/) {
     if (_game->isUpdateUserInfoDisplay()) {
-        setUserInfo();
-        _game->updateUserInfoDisplayOver();
+        updateUserDisplay();
     }
+}
+
+void UserInfoDisplay::updateUserDisplay() {
+    setUserInfo();
+    _game->updateUserInfoDisplayOver();
 }
 
 std::string UserInfoDisplay::numberFormat(int value) {
@@ -153,7 +157,7 @@ void UserInfoDisplay::openShop() {
     }
     _shopOpen = true;
     if (_shop != nullptr) {
-        _shop->setVisible(true);
+        _shop->showAgain();
         return;
     }
     const auto shop = RShop::create();
@@ -173,7 +177,7 @@ void UserInfoDisplay::closeShop() {
     } else if (auto* home = dynamic_cast<RSceneUserHome*>(scene)) {
         home->updateChildWindow();
     }
-    _shop->setVisible(false);
+    _shop->hide();
     _shopOpen = false;
 }
 

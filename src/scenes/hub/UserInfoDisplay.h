@@ -21,7 +21,6 @@ public:
 
     /// Others ask for this with `RGame::updateUserInfoDisplay`.
     void setUserInfo();
-    void updateUserDisplay() { setUserInfo(); }
     void update(float seconds) override;
 
     /// Closes the shop when this bar has opened it, and otherwise leaves the scene.
@@ -34,6 +33,8 @@ private:
     void bindWidgets();
     void startFlashes();
     void adaptToScreen();
+    /// Answers the game's request for a refresh, which then reaches no other bar.
+    void updateUserDisplay();
     void openUserHome();
     void openShop();
     void closeShop();

@@ -1,5 +1,7 @@
 #include "ui/cards/CollectionPages.h"
 
+#include <span>
+
 #include "core/util/Tools.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Lookup.h"
@@ -28,22 +30,32 @@ void setItemData(engine::Widget* item, TOGGLEVIEW kind, const Collectible& entry
     refreshItem(item, kind, entry);
 }
 
+/// Items beyond the entries are hidden.
+void setPanelData(engine::Widget* page, TOGGLEVIEW kind, std::span<const Collectible> entries,
+                  const MissingItemHandler& onMissingTapped) {
+    for (int slot = 0; slot < kItemsPerPage; ++slot) {
+        engine::Widget* item = child(page, "uc_pageitem" + std::to_string(slot + 1));
+        item->setTag(slot + 1);
+        item->setVisible(slot < std::ssize(entries));
+        if (item->isVisible()) {
+            setItemData(item, kind, entries[slot], onMissingTapped);
+        }
+    }
+}
+
+engine::Widget* addPanel(engine::PageView& view, const engine::Widget& pageTemplate) {
+    const auto page = engine::cloneOf(pageTemplate);
+    view.addPage(page);
+    return page;
+}
+
 }  // namespace
 
 void fillCollectionPages(engine::PageView& view, const engine::Widget& pageTemplate, TOGGLEVIEW kind,
                          const std::vector<Collectible>& entries, const MissingItemHandler& onMissingTapped) {
     view.removeAllPages();
-    for (auto entry = entries.begin(); entry != entries.end();) {
-        const auto page = engine::cloneOf(pageTemplate);
-        for (int number = 1; number <= kItemsPerPage; ++number) {
-            engine::Widget* item = child(page, "uc_pageitem" + std::to_string(number));
-            item->setTag(number);
-            item->setVisible(entry != entries.end());
-            if (entry != entries.end()) {
-                setItemData(item, kind, *entry++, onMissingTapped);
-            }
-        }
-        view.addPage(page);
+    for (std::size_t first = 0; first < entries.size(); first += kItemsPerPage) {
+        setPanelData(addPanel(view, pageTemplate), kind, std::span(entries).subspan(first), onMissingTapped);
     }
     addEndMarker(view);
 }

@@ -9,13 +9,13 @@
 #include "scenes/flow/RScene.h"
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Taps.h"
-#include "scenes/helpers/Texts.h"
 #include "scenes/helpers/UIUtils.h"
-#include "ui/boxes/RLayerPop.h"
+#include "ui/boxes/Prompts.h"
 #include "ui/cards/CollectionPages.h"
 #include "ui/cards/RLayerEquipProperty.h"
 #include "ui/ranking/RankingRow.h"
 #include "ui/rules/Ownership.h"
+#include "ui/rules/Purse.h"
 #include "ui/rules/WholeNumbers.h"
 
 namespace {
@@ -44,24 +44,17 @@ void openEquipCard(const RGame& game, int equipId) {
 
 /// Unlike the shop, the card offers no top-up to a player who is short.
 void offer(RGame& game, const model::Goods& goods, StatusCallback bought) {
-    const bool isGold = goods.getCurrencyType() == CurrencyType_Gold;
-    if (!isGold && goods.getCurrencyType() != CurrencyType_BrokenChart) {
+    const std::optional<Purse> purse = purseOf(game.getUser(), goods.getCurrencyType());
+    if (!purse) {
         return;
     }
-    if ((isGold ? game.getUser().getGold() : game.getUser().getBrokenChart()) < goods.getPrice()) {
-        game.showConfirmMB(describe(isGold ? MultiLanguage::EDescriptionType_GoldNotEnough
-                                           : MultiLanguage::EDescriptionType_BrokenChartNotEnough),
-                           {});
+    if (purse->held < goods.getPrice()) {
+        game.showMessage(purse->describeLack());
         return;
     }
-    const auto question =
-        isGold ? MultiLanguage::EDescriptionType_UseGoldToBuy : MultiLanguage::EDescriptionType_UseCanPuToBuy;
-    game.showConfirmMB(describe(question, {{"$PRICE", goods.getPrice()}}),
-                       [&game, goodsId = goods.getId(), bought = std::move(bought)](int tag) {
-                           if (tag == kBoxYes) {
-                               game.getRemoteServers()->buyGoodsByID(goodsId, bought);
-                           }
-                       });
+    askPlayer(purse->describeQuestion(goods.getPrice()), [&game, goodsId = goods.getId(), bought = std::move(bought)] {
+        game.getRemoteServers()->buyGoodsByID(goodsId, bought);
+    });
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ void RLayerUserInfoCard::initUI() {
         _pageViews[kind] = widget<engine::PageView>(nameFor("uc_bg/uc_rightbg/uc_listview", kind));
         onTap(widget(nameFor("uc_sbtn", kind)), [this, kind] { onToggleClicked(static_cast<TOGGLEVIEW>(kind)); });
     }
-    onTap(widget("uc_closebtn"), EnumSoundEffects_Close, [this] { hide(); });
+    onSilentTap(widget("uc_closebtn"), [this] { onCloseClicked(); });
     onTap(widget("uc_addfrdbtn"), [this] { onAddFriendClicked(); });
 }
 
@@ -106,6 +99,11 @@ void RLayerUserInfoCard::hide() {
         (list ? list : parent)->setVisible(true);
     }
     removeFromParent();
+}
+
+void RLayerUserInfoCard::onCloseClicked() {
+    SoundEffectHelper::playEffect(EnumSoundEffects_Close);
+    hide();
 }
 
 void RLayerUserInfoCard::showProfile() {
@@ -136,7 +134,7 @@ void RLayerUserInfoCard::showWornEquips() {
         }
         slot->setTag(equipId);
         slot->loadTexture(equipPicture(equipId));
-        onTapOrLongPress(slot, {}, [this, equipId] { openEquipCard(*_game, equipId); });
+        onStillLongPress(slot, [this, equipId] { openEquipCard(*_game, equipId); });
     }
 }
 

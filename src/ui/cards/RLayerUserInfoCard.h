@@ -24,6 +24,7 @@ public:
 
 private:
     void initUI();
+    void onCloseClicked();
     void showProfile();
     void showWornEquips();
     void initPageViews();

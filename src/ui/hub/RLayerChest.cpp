@@ -1,7 +1,5 @@
 #include "ui/hub/RLayerChest.h"
 
-#include <array>
-
 #include "core/MsgManager.h"
 #include "core/RGame.h"
 #include "engine/widgets/ImageView.h"
@@ -19,47 +17,17 @@
 #include "ui/cards/RLayerEquipProperty.h"
 #include "ui/hub/LotteryHelper.h"
 #include "ui/hub/RLayerReward.h"
+#include "ui/rules/Purse.h"
 
 namespace {
 
 constexpr int kTenfold = 10;
 constexpr std::string_view kCountdownTimer = "countdown";
 
-struct Prize {
-    GoodsType type;
-    int id;
-};
-
-struct Chest {
-    /// Ends the names of its widgets.
-    const char* number;
-    MultiLanguage::EDescriptionType question;
-    MultiLanguage::EDescriptionType shortfall;
-    RechargeWindowType topUp;
-    std::array<Prize, 6> showcase;
-};
-
-constexpr Prize headImage(int id) {
-    return {GoodsType_HeadImage, id};
+/// The widgets of the chests count from 1.
+std::string nameFor(const char* prefix, RLayerChest::CostType type) {
+    return prefix + std::to_string(type + 1);
 }
-
-constexpr Prize equip(int id) {
-    return {GoodsType_Equip, id};
-}
-
-/// By RLayerChest::CostType.
-constexpr std::array<Chest, 2> kChests = {{
-    {"1",
-     MultiLanguage::EDescriptionType_UseGoldToBuy,
-     MultiLanguage::EDescriptionType_GoldNotEnough,
-     RechargeWindowType_Gold,
-     {headImage(19), headImage(18), headImage(17), headImage(20), equip(7), equip(13)}},
-    {"2",
-     MultiLanguage::EDescriptionType_UseCanPuToBuy,
-     MultiLanguage::EDescriptionType_BrokenChartNotEnough,
-     RechargeWindowType_BrokenChart,
-     {headImage(22), equip(26), equip(21), equip(10), equip(15), equip(25)}},
-}};
 
 bool isFreeDrawReady(const RGame& game) {
     return game.getLotteryCountdown() <= 0;
@@ -94,7 +62,7 @@ bool RLayerChest::init() {
     engine::Widget* freeButton = widget("pay1/free_btn");
     freeButton->setTag(_kFreeButtonTag);
     onSilentTap(freeButton, [this, freeButton] { buyClicked(freeButton, CostType_Gold, 1); });
-    onTap(widget("close_img/close_btn"), [this] { close(Closing::Hide); });
+    onSilentTap(widget("close_img/close_btn"), [this] { closeClick(); });
     updateFreeStatus();
     schedule(
         kCountdownTimer, [this](float) { updateFreeStatus(); }, 1);
@@ -102,30 +70,35 @@ bool RLayerChest::init() {
 }
 
 void RLayerChest::initChest(CostType type) {
-    const std::string number = kChests[type].number;
-    engine::Widget* pay = widget("pay" + number);
+    engine::Widget* pay = widget(nameFor("pay", type));
     for (const int times : {1, kTenfold}) {
         const std::string name = times == 1 ? "one" : "ten";
         engine::Widget* button = engine::child(pay, name + "_btn");
         onSilentTap(button, [this, button, type, times] { buyClicked(button, type, times); });
         setOutlinedText(engine::child<engine::Text>(pay, name + "/price"), std::to_string(lotteryCost(type, times)));
     }
-    widget("chest" + number + "/chest_discount")->setVisible(false);
+    widget(nameFor("chest", type) + "/chest_discount")->setVisible(false);
     initShowcase(type);
 }
 
 void RLayerChest::initShowcase(CostType type) {
-    engine::Widget* showcase = widget(std::string("detail") + kChests[type].number);
-    int place = 0;
-    for (const Prize& prize : kChests[type].showcase) {
-        auto* picture = engine::child<engine::ImageView>(showcase, "back" + std::to_string(++place) + "/headimage");
-        picture->loadTexture(prize.type == GoodsType_Equip ? equipPicture(prize.id) : headImagePicture(prize.id));
-        onSilentTap(picture, [prize] { onHeadImageClicked(prize.id, prize.type); });
+    engine::Widget* showcase = widget(nameFor("detail", type));
+    for (std::size_t place = 0; place < _pRewardID[type].size(); ++place) {
+        const int id = _pRewardID[type][place];
+        const GoodsType kind = _pRewardType[type][place];
+        auto* picture = engine::child<engine::ImageView>(showcase, "back" + std::to_string(place + 1) + "/headimage");
+        picture->loadTexture(kind == GoodsType_Equip ? equipPicture(id) : headImagePicture(id));
+        onSilentTap(picture, [id, kind] { onHeadImageClicked(id, kind); });
     }
 }
 
 void RLayerChest::onHeadImageClicked(int id, GoodsType type) {
     UIUtils::addNodeFadeIn(RGame::getInstance()->getCurrentScene(), RLayerEquipProperty::create(id, type));
+}
+
+void RLayerChest::closeClick() {
+    SoundEffectHelper::playEffect(EnumSoundEffects_CommonButton);
+    close(Closing::Hide);
 }
 
 void RLayerChest::updateFreeStatus() {
@@ -142,15 +115,15 @@ void RLayerChest::buyClicked(const engine::Widget* sender, CostType type, int ti
         return;
     }
     SoundEffectHelper::playEffect(EnumSoundEffects_CommonButton);
-    const Chest& chest = kChests[type];
     const int price = lotteryCost(type, times);
-    const int held = type == CostType_Gold ? _game->getUser().getGold() : _game->getUser().getBrokenChart();
+    const Purse purse =
+        purseOf(_game->getUser(), type == CostType_Gold ? CurrencyType_Gold : CurrencyType_BrokenChart).value();
 
     if (sender->getTag() == _kFreeButtonTag && isFreeDrawReady(*_game)) {
         _ready = false;
         playDraw(type, times);
         _game->getMsgManager()->readNotice(MsgManager::EMSG_ChestFree);
-    } else if (held >= price) {
+    } else if (purse.held >= price) {
         _ready = false;
         const auto answered = [this, type, times](int answer) {
             if (answer == kBoxYes) {
@@ -159,13 +132,9 @@ void RLayerChest::buyClicked(const engine::Widget* sender, CostType type, int ti
                 _ready = true;
             }
         };
-        _game->showConfirmMB(describe(chest.question, {{"$PRICE", price}}), whileAlive(this, answered));
+        _game->showConfirmMB(purse.describeQuestion(price), whileAlive(this, answered));
     } else {
-        _game->showConfirmMB(describe(chest.shortfall), [game = _game, topUp = chest.topUp](int answer) {
-            if (answer == kBoxYes) {
-                game->showRechargeWindow(topUp);
-            }
-        });
+        purse.offerTopUp();
     }
 }
 

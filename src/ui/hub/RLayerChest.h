@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <string>
 
@@ -18,7 +19,6 @@ class RLayerChest : public LayoutPanel {
 public:
     enum CostType : int { CostType_Gold = kLotteryCostGold, CostType_BrokenChart = kLotteryCostBrokenChart };
 
-    static constexpr auto _uLotteryCost = kLotteryCost;
     static constexpr int _kFreeButtonTag = 199;
 
     static engine::Ref<RLayerChest> create();
@@ -28,9 +28,19 @@ public:
     void updateFreeStatus();
 
 private:
+    /// The showcases, by cost type.
+    static constexpr std::array<std::array<int, 6>, 2> _pRewardID = {
+        {{19, 18, 17, 20, 7, 13}, {22, 26, 21, 10, 15, 25}}};
+    static constexpr std::array<std::array<GoodsType, 6>, 2> _pRewardType = {{
+        {GoodsType_HeadImage, GoodsType_HeadImage, GoodsType_HeadImage, GoodsType_HeadImage, GoodsType_Equip,
+         GoodsType_Equip},
+        {GoodsType_HeadImage, GoodsType_Equip, GoodsType_Equip, GoodsType_Equip, GoodsType_Equip, GoodsType_Equip},
+    }};
+
     void initChest(CostType type);
     void initShowcase(CostType type);
     static void onHeadImageClicked(int id, GoodsType type);
+    void closeClick();
 
     void buyClicked(const engine::Widget* sender, CostType type, int times);
     void playDraw(CostType type, int times);

@@ -13,6 +13,7 @@
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/Texts.h"
+#include "ui/boxes/Prompts.h"
 #include "ui/hub/AwardFace.h"
 #include "ui/hub/RewardPopup.h"
 #include "ui/rules/CommonHelper.h"
@@ -167,22 +168,16 @@ void RLayerLoginAward::reReceiveLoginAward(int day) {
     const ForeverUICom* boxes = _game->getForeverUICom();
     if (_game->getUser().getBrokenChart() < kReReceivePrice) {
         boxes->getChoiceMB()->show(describe(MultiLanguage::EDescriptionType_BrokenChartNotEnough),
-                                   [game = _game](int answer) {
-                                       if (answer == kBoxYes) {
-                                           game->showRechargeWindow(RechargeWindowType_BrokenChart);
-                                       }
-                                   });
+                                   ifYes([game = _game] { game->showRechargeWindow(RechargeWindowType_BrokenChart); }));
         return;
     }
-    const auto answered = [this, day](int answer) {
-        if (answer == kBoxYes) {
-            _game->getRemoteServers()->reReceiveLoginAward(day, kReReceivePrice, kDayCount,
-                                                           whileAlive(this, [this, day](int) { onReReceived(day); }));
-        }
+    const auto buyDay = [this, day] {
+        _game->getRemoteServers()->reReceiveLoginAward(day, kReReceivePrice, kDayCount,
+                                                       whileAlive(this, [this, day](int) { onReReceived(day); }));
     };
     boxes->getChoiceMidMB()->show(
         describe(MultiLanguage::EDescriptionType_ReReceiveLoginAward, {{"$count", kReReceivePrice}}),
-        whileAlive(this, answered));
+        ifYes(whileAlive(this, buyDay)));
 }
 
 void RLayerLoginAward::onReReceived(int day) {

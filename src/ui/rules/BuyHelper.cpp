@@ -15,29 +15,11 @@
 #include "net/stores/GoodsCache.h"
 #include "scenes/helpers/Texts.h"
 #include "ui/boxes/Prompts.h"
+#include "ui/rules/Purse.h"
 
 namespace {
 
 constexpr int kDefaultRandomPropPrice = 10;
-
-struct Currency {
-    int held;
-    MultiLanguage::EDescriptionType question;
-    MultiLanguage::EDescriptionType shortfall;
-    RechargeWindowType topUp;
-};
-
-std::optional<Currency> currencyOf(int type, const model::User& user) {
-    if (type == CurrencyType_Gold) {
-        return Currency{user.getGold(), MultiLanguage::EDescriptionType_UseGoldToBuy,
-                        MultiLanguage::EDescriptionType_GoldNotEnough, RechargeWindowType_Gold};
-    }
-    if (type == CurrencyType_BrokenChart) {
-        return Currency{user.getBrokenChart(), MultiLanguage::EDescriptionType_UseCanPuToBuy,
-                        MultiLanguage::EDescriptionType_BrokenChartNotEnough, RechargeWindowType_BrokenChart};
-    }
-    return std::nullopt;
-}
 
 /// The server numbers the modes in its own way.
 int serverModeOf(int gameMode) {
@@ -64,15 +46,14 @@ std::string randomPropBody(const GameManager& play, int price) {
 void BuyHelper::checkPrice(int currencyType, int price, const std::string& message) {
     RGame& game = *RGame::getInstance();
     const auto unlessMessage = [&](const std::string& text) { return message.empty() ? text : message; };
-    const std::optional<Currency> currency = currencyOf(currencyType, game.getUser());
+    const std::optional<Purse> purse = purseOf(game.getUser(), currencyType);
     // A holder of the month card needs the full price too, although less is charged.
-    _bRandomOK = currency && currency->held >= price;
+    _bRandomOK = purse && purse->held >= price;
     if (_bRandomOK) {
         priceMsg = unlessMessage(game.getUser().getIsSuper() ? describe(MultiLanguage::EDescriptionType_SuperUserBuy)
-                                                             : describe(currency->question, {{"$PRICE", price}}));
-    } else if (currency) {
-        askPlayer(unlessMessage(describe(currency->shortfall)),
-                  [&game, topUp = currency->topUp] { game.showRechargeWindow(topUp); });
+                                                             : purse->describeQuestion(price));
+    } else if (purse) {
+        purse->offerTopUp(message);
     } else {
         askPlayer(unlessMessage("UNKNOWN TYPE"), {});
     }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "base/Log.h"
 #include "core/RGame.h"
+#include "core/sound/MusicConverter.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/Button.h"
@@ -20,6 +22,7 @@
 #include "ui/cards/RLayerMusicProperty.h"
 #include "ui/guide/RUIComGuide.h"
 #include "ui/rules/BuyHelper.h"
+#include "ui/rules/Ownership.h"
 #include "ui/shop/ShopItemViews.h"
 
 using engine::child;
@@ -84,7 +87,7 @@ engine::Ref<RShop> RShop::create() {
 bool RShop::init() {
     _game = RGame::getInstance();
     initLayout("shop/shop.csb", "background/panel_adapt");
-    fadeOutMusic();
+    pauseSceneMusic();
     _details.emplace(*_game, widget("panel_adapt"));
     _vipPanel.emplace(*_game, getLayout());
     initClickEvent();
@@ -105,6 +108,28 @@ void RShop::initClickEvent() {
 void RShop::show() {
     _vipPanel->refreshVipInfos();
     selectPage(GoodsType_GiftBag);
+}
+
+void RShop::hide() {
+    setVisible(false);
+    _details->stopAudition();
+    _game->getMusicConverter()->transToMusic(std::exchange(_sceneMusic, nullptr));
+}
+
+void RShop::showAgain() {
+    setVisible(true);
+    pauseSceneMusic();
+    const auto isOutdated = [this](const ShopItem& item) {
+        return item.owned != ownsProductOf(item.goods, *_game->getGameCache());
+    };
+    if (std::ranges::any_of(_stock, isOutdated)) {
+        refreshWidget();
+    }
+}
+
+void RShop::pauseSceneMusic() {
+    _sceneMusic = _game->getMusicConverter()->getMusic();
+    fadeOutMusic();
 }
 
 void RShop::update(float /*seconds*/) {
@@ -163,11 +188,16 @@ void RShop::showPageHint() const {
     _game->getRUIComGuide()->showFirstTime(page.guidePosition, page.hint, {}, RUIComGuide::POSITION_RIGHT);
 }
 
-void RShop::refreshWidget() {
-    _stock = stockOf(_page, *_game->getGameCache());
+void RShop::clearData() {
+    _stock.clear();
     _chosenView = nullptr;
     _details->clear();
     _pageView->removeAllPages();
+}
+
+void RShop::refreshWidget() {
+    clearData();
+    _stock = stockOf(_page, *_game->getGameCache());
     widget<engine::Text>("text_index")->setString("1/1");
     if (_page == GoodsType_GiftBag) {
         refreshLiBaoLayout();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,15 +23,21 @@ public:
 
     /// Turns to the gift packs.
     void show();
+    /// Ends an audition and gives the scene its music back.
+    void hide();
+    /// At the page where it was left. That is built anew if the player has come by one of its items meanwhile.
+    void showAgain();
     void update(float seconds) override;
 
 private:
     void initClickEvent();
+    void pauseSceneMusic();
     void selectPage(GoodsType page);
     void loadPageLayout();
     void guideLayout();
     void showPageHint() const;
 
+    void clearData();
     /// Builds the current page anew from the stores.
     void refreshWidget();
     void refreshLiBaoLayout();
@@ -49,6 +56,8 @@ private:
     const ShopItem* itemOf(const engine::Widget* view) const;
 
     RGame* _game = nullptr;
+    /// What played before the shop was opened.
+    std::shared_ptr<Sound> _sceneMusic;
     std::optional<ShopDetails> _details;
     std::optional<VipPanel> _vipPanel;
     /// Top-ups have no page, so their type stands for none.

@@ -97,7 +97,9 @@ void ShopDetails::loadAudition(const ShopItem& album) {
 }
 
 void ShopDetails::stopAudition() {
-    fadeOutMusic();
+    if (_isPlaying) {
+        fadeOutMusic();
+    }
     showPlaying(false);
 }
 

@@ -87,7 +87,8 @@ void fillRow(Widget* row, const model::Vip& level, const RGame& game) {
 
 }  // namespace
 
-VipPanel::VipPanel(RGame& game, Widget* shopLayout) : _game(game), _badge(child(shopLayout, "market/vip_image")) {
+VipPanel::VipPanel(RGame& game, Widget* shopLayout)
+    : _game(game), _badge(child<ImageView>(shopLayout, "market/vip_image")) {
     addVipLayout(shopLayout);
 }
 
@@ -112,7 +113,7 @@ void VipPanel::refreshVipInfos() {
                                             {{"$NO", progress.nextLevel}, {"$RMB", progress.missingReceipt}});
     setOutlinedText(child<Text>(_badge, "vip_back/text_vip"), text, kInkColor, 2);
     child<engine::LoadingBar>(_badge, "vip_gray_back/vip_percent")->setPercent(static_cast<float>(progress.percent));
-    child<ImageView>(_badge, "vip_image")->loadTexture(badgeFrame(progress.badge));
+    _badge->loadTexture(badgeFrame(progress.badge));
 }
 
 void VipPanel::followReceipt() {

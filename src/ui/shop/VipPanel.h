@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/widgets/Widget.h"
+#include "engine/widgets/ImageView.h"
 
 class RGame;
 
@@ -22,7 +22,7 @@ private:
     void closeVipWindow();
 
     RGame& _game;
-    engine::Widget* _badge;
+    engine::ImageView* _badge;
     engine::Ref<engine::Widget> _window;
     int _shownReceipt = 0;
 };

@@ -56,6 +56,9 @@ TEST_F(UserCard, ShowsAStrangerWithHisCollectionAndAddsHim) {
     EXPECT_TRUE(showsText("Firefly W..."));
     screenshot("user_card_songs");
 
+    const engine::Vec2 worn = centerOf("uc_seb1");
+    drag(worn, worn + engine::Vec2(10, 0), 1);
+    EXPECT_FALSE(isShown("equip_back")) << "a finger that moves holds nothing";
     longPress("uc_seb1");
     settle();
     EXPECT_EQ(textOf("equip_back/title"), "Moon Lily");
@@ -95,7 +98,7 @@ TEST_F(UserCard, AFriendsCardOffersOnlyWhatTheViewerLacksAndStaysHis) {
     expectClientMatchesServer(*this);
 }
 
-TEST_F(UserCard, ClosingItLeadsBackToTheBoardOfAChart) {
+TEST_F(UserCard, OverTheBoardOfAChartItClosesToThatBoardAndLiesUnderTheShop) {
     logInAsSamplePlayer(*this);
     enterMode(*this, RScene::EScene_FreeMode);
     tapAndSettle("button_paihang");
@@ -104,8 +107,9 @@ TEST_F(UserCard, ClosingItLeadsBackToTheBoardOfAChart) {
     advance(0.4F);
     screenshot("user_card_over_free_mode");
     tapAndSettle("uc_closebtn");
-    tapAndSettle("button_ranklist_close");
-    EXPECT_FALSE(isShown("ranklist_exp"));
+    tapAndSettle("ranklist_exp/headimage");
+    openShopPage(*this, GoodsType_Equip);
+    EXPECT_TRUE(isShown("panel_info"));
 }
 
 TEST_F(UserCard, AViewerWhoIsShortSendsNothing) {
@@ -113,6 +117,8 @@ TEST_F(UserCard, AViewerWhoIsShortSendsNothing) {
     user().setGold(1199);
     tapItem(kForSale);
     EXPECT_TRUE(showsText("not have enough Gold"));
-    tapAndSettle("button_yes");
+    EXPECT_FALSE(showsText("Get some more?")) << "no top-up is offered here";
+    screenshot("user_card_short");
+    tapAndSettle("button_ok");
     EXPECT_THAT(proxy.requests(kPurchases), IsEmpty());
 }

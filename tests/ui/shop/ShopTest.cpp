@@ -1,3 +1,4 @@
+#include "core/sound/MusicConverter.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/Lookup.h"
 #include "engine/widgets/PageView.h"
@@ -36,6 +37,12 @@ protected:
     model::Goods goods(int id) const { return stores().getGoodsCache()->getGoods()->at(id); }
     std::string flagOf(int goodsId) {
         return engine::child<engine::ImageView>(slideToGoods(*this, goodsId), "flag")->getPictureName();
+    }
+    bool isAudible() {
+        advance(2);
+        takeLoudness();
+        advance(0.5F);
+        return takeLoudness() > 0.01F;
     }
     static bool canBuy() { return find(kBuy)->isEnabled(); }
 };
@@ -191,12 +198,6 @@ TEST_F(Shop, AnAlbumBoughtOverTheFreeModeIsOfferedThereOnClosing) {
 }
 
 TEST_F(Shop, AnAuditionPlaysUntilItIsPausedOrItsAlbumLeaves) {
-    const auto isAudible = [this] {
-        advance(2);
-        takeLoudness();
-        advance(0.5F);
-        return takeLoudness() > 0.01F;
-    };
     logInAsSamplePlayer(*this);
     openShopPage(*this, GoodsType_Album);
     EXPECT_FALSE(isAudible());
@@ -210,6 +211,30 @@ TEST_F(Shop, AnAuditionPlaysUntilItIsPausedOrItsAlbumLeaves) {
     slideToGoods(*this, kFirstAlbum);
     EXPECT_FALSE(isAudible());
     EXPECT_TRUE(isShown("button_play"));
+}
+
+TEST_F(Shop, ClosingEndsTheAuditionAndBringsBackTheMusicOfTheScene) {
+    logInAsSamplePlayer(*this);
+    const auto hubMusic = game().getBackGroundMusicByType(EBGM_Main);
+    openShopPage(*this, GoodsType_Album);
+    tap("button_play");
+    tapBack(*this);
+    EXPECT_EQ(game().getMusicConverter()->getMusic(), hubMusic);
+    EXPECT_TRUE(isAudible());
+
+    tapShopButton(*this);
+    EXPECT_FALSE(isAudible());
+    EXPECT_TRUE(isShown("button_play"));
+}
+
+TEST_F(Shop, WhatWasWonWhileItWasClosedIsNoLongerOffered) {
+    logInAsSamplePlayer(*this);
+    openShopPage(*this, GoodsType_Equip);
+    tapBack(*this);
+    game().getUserGameAward(model::Award().setEquips({goods(kEquip).getProductId()}));
+    tapShopButton(*this);
+    chooseGoods(*this, kEquip);
+    EXPECT_FALSE(canBuy());
 }
 
 TEST_F(Shop, HoldingAnItemOpensItsCardInsteadOfChoosingIt) {

@@ -69,8 +69,7 @@ void showNames(Text* label, const std::vector<std::string>& names) {
 }  // namespace
 
 ChartBoardWindow::ChartBoardWindow(engine::Widget* sceneLayout)
-    : _sceneLayout(sceneLayout),
-      _root(engine::takeChild(engine::loadLayout("ranking/ranklist_layout.csb").get(), "black_background")),
+    : _root(engine::takeChild(engine::loadLayout("ranking/ranklist_layout.csb").get(), "black_background")),
       _list(child<engine::ListView>(_root.get(), "ranklist_list")) {
     _root->setVisible(false);
     child(sceneLayout, "background")->addChild(_root, kOrderUnderUserBar - 1);
@@ -131,7 +130,7 @@ void ChartBoardWindow::showCredits(const model::Music& song) const {
 }
 
 void ChartBoardWindow::showUserInfos(const model::User& user) const {
-    openUserCard(_sceneLayout, user);
+    openUserCard(_root.get(), user);
 }
 
 void ChartBoardWindow::closeRankListLayout() const {

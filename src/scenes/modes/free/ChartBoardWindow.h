@@ -26,7 +26,6 @@ private:
     void showUserInfos(const model::User& user) const;
     void closeRankListLayout() const;
 
-    engine::Widget* _sceneLayout;
     engine::Ref<engine::Widget> _root;
     engine::ListView* _list;
 };
