@@ -202,7 +202,7 @@ void PageView::onDragMoved(float distanceSinceBegan) {
 void PageView::onDragEnded(float pointsPerSecond) {
     const float thrownTo = _position - pointsPerSecond * kThrowSeconds / spacing();
     const float turnedPoints = (thrownTo - _positionAtDragStart) * spacing();
-    const float threshold = _threshold > 0 ? _threshold : spacing() * kDefaultThresholdShare;
+    const float threshold = _usesThreshold ? _threshold : spacing() * kDefaultThresholdShare;
 
     int target = nearest(thrownTo);
     if (target == nearest(_positionAtDragStart) && std::abs(turnedPoints) >= threshold) {

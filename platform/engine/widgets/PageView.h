@@ -54,8 +54,10 @@ public:
     void setAlphaAndSizeCallback(PageCallback callback) { _pageCallback = std::move(callback); }
     /// Between the centres of neighbouring pages; 0 is the view's width.
     void setPageSpacing(float spacing);
-    /// How far a slow drag must go to turn the page, in points; 0 is a third of the spacing.
+    /// How far a slow drag must go to turn the page, in points. It counts only while it is in use; otherwise a third of
+    /// the spacing does.
     void setCustomScrollThreshold(float threshold) { _threshold = threshold; }
+    void setUsingCustomScrollThreshold(bool inUse) { _usesThreshold = inUse; }
 
     void setContentSize(Size size) override;
     /// Places the pages anew. Only needed after a page was resized, filled or emptied.
@@ -103,6 +105,7 @@ private:
     float _sideOpacity = kOpaque;
     float _spacing = 0;
     float _threshold = 0;
+    bool _usesThreshold = false;
     SideSizeChange _sideSizeChange = SideSizeChange::KeepSpacing;
     EventListener _listener;
     PageCallback _pageCallback;

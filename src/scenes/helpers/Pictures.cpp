@@ -69,6 +69,10 @@ void showPictureIfPresent(engine::ImageView* view, const std::string& file) {
     view->loadTexture(exists ? file : std::string());
 }
 
+std::string whiteTitleFrame(const std::string& tag) {
+    return "Music_info/white_music_name/" + tag + ".png";
+}
+
 std::string qualityFrame(std::string_view quality) {
     return "evaluation/zimu_" + Tools::qualityLetterToNumberSuffix(quality) + ".png";
 }

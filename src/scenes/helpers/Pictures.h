@@ -27,6 +27,9 @@ bool pictureExists(const std::string& file);
 /// For a picture that a download need not have: without it the view is hidden.
 void showPictureIfPresent(engine::ImageView* view, const std::string& file);
 
+/// The frame of a song's title, in the atlas of song names.
+std::string whiteTitleFrame(const std::string& tag);
+
 /// The frame of a quality letter, in the evaluation atlas.
 std::string qualityFrame(std::string_view quality);
 

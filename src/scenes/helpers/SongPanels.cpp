@@ -29,10 +29,6 @@ engine::ImageView* image(engine::Node* panel, std::string_view name) {
     return engine::child<engine::ImageView>(panel, name);
 }
 
-std::string whiteTitleFrame(const std::string& tag) {
-    return "Music_info/white_music_name/" + tag + ".png";
-}
-
 void fillListPanel(engine::Node* panel, MusicCache& songs, int schemeId) {
     const std::string tag = songs.getMusicBySchemeId(schemeId)->getTag();
     engine::ImageView* cover = image(panel, "image_music");

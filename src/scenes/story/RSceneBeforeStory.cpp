@@ -33,7 +33,7 @@ bool RSceneBeforeStory::init(RGame* game) {
     _timeline = engine::loadTimeline(kLayoutPath);
     run(_timeline);
 
-    onSilentTap(widget("button_skip"), [this] { turnToStoryMode(); });
+    onSilentTap(widget("button_skip"), [this] { turnToScene(EScene_StoryMode); });
     onSilentTap(widget("panel_enter"), [this] { beginStoryMode(); });
     loadMenuMusic(EBGM_Background);
     _film.load(game, StoryFilm::kOpeningSection, getLayout(), kFilmOrder);
@@ -61,15 +61,15 @@ void RSceneBeforeStory::playOpening() {
 
 void RSceneBeforeStory::playStoryMovie() {
     if (getGame()->getPreference()->isSkipPrologueEnabled()) {
-        turnToStoryMode();
+        turnToScene(EScene_StoryMode);
     } else {
         _film.start();
     }
 }
 
-void RSceneBeforeStory::turnToStoryMode() {
+void RSceneBeforeStory::turnToScene(EScene scene) {
     SoundEffectHelper::playEffect(EnumSoundEffects_CommonButton);
-    getGame()->turnToScene(EScene_StoryMode);
+    getGame()->turnToScene(scene);
 }
 
 void RSceneBeforeStory::update(float dt) {

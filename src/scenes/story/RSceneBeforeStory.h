@@ -20,7 +20,7 @@ private:
     void beginStoryMode();
     void playOpening();
     void playStoryMovie();
-    void turnToStoryMode();
+    void turnToScene(EScene scene);
 
     engine::Ref<engine::Timeline> _timeline;
     StoryFilm _film;

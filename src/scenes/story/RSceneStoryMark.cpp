@@ -14,6 +14,7 @@
 #include "net/stores/MusicCache.h"
 #include "scenes/helpers/MenuMusic.h"
 #include "scenes/helpers/Pictures.h"
+#include "scenes/helpers/ScoreMarks.h"
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/UIUtils.h"
 #include "scenes/hub/UserInfoDisplay.h"
@@ -26,7 +27,6 @@ using engine::Text;
 namespace {
 
 constexpr int kNoChart = -1;
-constexpr int kLowestLevelWithMedal = 2;
 constexpr int kOutlineWidth = 2;
 constexpr int kGuideChapterResult = 15;
 
@@ -51,7 +51,7 @@ engine::Ref<RSceneStoryMark> RSceneStoryMark::create(RGame* game) {
 bool RSceneStoryMark::init(RGame* game) {
     initMenu(game, "story_mark/story_mark.csb");
     adaptToScreen();
-    onSilentTap(widget("button_continue"), [this] { continueStory(); });
+    onSilentTap(widget("button_continue"), [this] { turnToScene(EScene_Main); });
     onSilentTap(widget("button_skip"), [this] { skipFlash(); });
     widget("button_skip")->setVisible(false);
     getLayout()->addChild(UserInfoDisplay::create(getSceneModel()));
@@ -94,7 +94,6 @@ void RSceneStoryMark::getUserStoryScores() {
 
 void RSceneStoryMark::display(const std::vector<model::UserStory>& scores) {
     addSongNameAtlas();
-    addEvaluationAtlas();
     const int filledSlots = std::min(static_cast<int>(scores.size()), ChapterTally::kSongCount);
     for (int index = 0; index < filledSlots; ++index) {
         if (scores[index].getSchemeId() != kNoChart) {
@@ -117,16 +116,11 @@ void RSceneStoryMark::showSong(int slotNumber, const model::UserStory& score) {
     engine::Widget* slot = widget(slotName(slotNumber));
     slot->setVisible(true);
     child<ImageView>(slot, "music_pic")->loadTexture(songPicture(tag));
-    child<ImageView>(slot, "music_name")->loadTexture("Music_info/white_music_name/" + tag + ".png");
+    child<ImageView>(slot, "music_name")->loadTexture(whiteTitleFrame(tag));
     child<Text>(slot, "music_name/flower/level")
         ->setString(std::to_string(songs.getSchemeBySchemeId(score.getSchemeId()).getHardLevel()));
-
-    const int level = MusicCache::getProScoreLevel(static_cast<float>(score.getSpecialtyScore()));
-    auto* medal = child<ImageView>(slot, "evaluation_" + std::to_string(slotNumber));
-    medal->setVisible(level >= kLowestLevelWithMedal);
-    if (medal->isVisible()) {
-        medal->loadTexture("evaluation/pro_level_" + std::to_string(level) + ".png");
-    }
+    showBadge(child<ImageView>(slot, "evaluation_" + std::to_string(slotNumber)),
+              MusicCache::getProScoreLevel(static_cast<float>(score.getSpecialtyScore())));
 }
 
 void RSceneStoryMark::guideLayout() const {
@@ -138,13 +132,13 @@ void RSceneStoryMark::update(float dt) {
     _scoreText->setString(_tally.scoreText());
     _accuracyText->setString(_tally.accuracyText());
     if (_film.advance(dt)) {
-        skipFlash();
+        getGame()->turnToScene(EScene_Main);
     }
 }
 
-void RSceneStoryMark::continueStory() {
+void RSceneStoryMark::turnToScene(EScene scene) {
     if (!showsFilms()) {
-        skipFlash();
+        getGame()->turnToScene(scene);
         return;
     }
     _film.fadeInAndStart();

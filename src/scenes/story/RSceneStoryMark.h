@@ -29,7 +29,8 @@ private:
     void display(const std::vector<model::UserStory>& scores);
     void showSong(int slotNumber, const model::UserStory& score);
     void guideLayout() const;
-    void continueStory();
+    /// With films switched on it only starts the closing film, whose end leads to the hub.
+    void turnToScene(EScene scene);
     void skipFlash();
     bool showsFilms() const;
 

@@ -75,6 +75,10 @@ bool RLayerUHMails::init() {
 
 void RLayerUHMails::doVisible() {
     RLayerUserHomeBase::doVisible();
+    guideLayout();
+}
+
+void RLayerUHMails::guideLayout() {
     RGame::getInstance()->getRUIComGuide()->showFirstTime(kGuideMail, MultiLanguage::EDescriptionType_GuideHint_25);
 }
 

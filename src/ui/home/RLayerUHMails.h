@@ -22,6 +22,7 @@ public:
     void doVisible() override;
 
 private:
+    static void guideLayout();
     void handleMailsInfo();
     void initUI();
     void initPageByType(MailType page);

@@ -7,6 +7,7 @@
 #include "net/stores/GameCache.h"
 #include "net/stores/MusicCache.h"
 #include "scenes/helpers/Pictures.h"
+#include "scenes/helpers/ScoreMarks.h"
 #include "scenes/helpers/Taps.h"
 #include "ui/rules/WholeNumbers.h"
 
@@ -18,14 +19,14 @@ namespace {
 
 /// By SchemeDifficulty.
 constexpr std::array kButtonPictures = {"user_home/jiandan", "user_home/putong", "user_home/kunnan", "user_home/dashi"};
-constexpr int kLowestHonourBadge = 2;
 
 std::string difficultyButton(int difficulty) {
     return "diffcult/hardlevel/level_btn_" + std::to_string(difficulty);
 }
 
-void showGrade(engine::Node* item, std::string_view name, const std::string& kind, int grade) {
-    child<ImageView>(item, name)->loadTexture("evaluation/" + kind + std::to_string(grade) + ".png");
+void showGrade(engine::Node* item, const std::string& kind, int grade) {
+    child<ImageView>(item, "evaluation_" + kind)
+        ->loadTexture("evaluation/" + kind + "_" + std::to_string(grade) + ".png");
 }
 
 void fillScoreItem(engine::Widget* item, const model::SchemeScore& best, const model::Scheme& chart,
@@ -33,20 +34,15 @@ void fillScoreItem(engine::Widget* item, const model::SchemeScore& best, const m
     const std::string& tag = songs.getMusicBySchemeId(chart.getId())->getTag();
     item->setTag(chart.getId());
     child<ImageView>(item, "music_pic")->loadTexture(songPicture(tag));
-    child<ImageView>(item, "music_name")->loadTexture("Music_info/white_music_name/" + tag + ".png");
+    child<ImageView>(item, "music_name")->loadTexture(whiteTitleFrame(tag));
     child<Text>(item, "music_level")->setString(std::to_string(chart.getHardLevel()));
 
     const int rank = songs.getMultiScoreLevel(static_cast<float>(best.getMultipleScore()), chart.getId());
-    showGrade(item, "evaluation_zimu", "zimu_", rank);
-    showGrade(item, "evaluation_wenzi", "wenzi_", rank);
+    showGrade(item, "zimu", rank);
+    showGrade(item, "wenzi", rank);
     child<Text>(item, "score")->setString(std::to_string(best.getMultipleScore()));
     child<Text>(item, "score_pro")->setString(std::to_string(wholePart(best.getProfessionScore())) + ".0");
-
-    const int honour = MusicCache::getProScoreLevel(best.getProfessionScore());
-    child(item, "honor")->setVisible(honour >= kLowestHonourBadge);
-    if (honour >= kLowestHonourBadge) {
-        showGrade(item, "honor", "pro_level_", honour);
-    }
+    showBadge(child<ImageView>(item, "honor"), MusicCache::getProScoreLevel(best.getProfessionScore()));
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ engine::Ref<RLayerUHSettings> RLayerUHSettings::create() {
 bool RLayerUHSettings::init() {
     _settingsPanel =
         addPanel("uh_settings/settings.csb", "panel_setting", {"yxyy", "yxyx", "yxtx", "dec_back2", "button_quit"});
+    _musicBar = child<engine::LoadingBar>(_settingsPanel, "yinyue_bar");
+    _effectBar = child<engine::LoadingBar>(_settingsPanel, "yinxiao_bar");
     _preference = RGame::getInstance()->getPreference();
 
     initSlider("panel_yinyue_slider", LoadingBarType_Music, _preference->getMusicSoundVolume());
@@ -54,7 +56,7 @@ bool RLayerUHSettings::init() {
 }
 
 engine::LoadingBar* RLayerUHSettings::barOf(LoadingBarType type) const {
-    return child<engine::LoadingBar>(_settingsPanel, type == LoadingBarType_Music ? "yinyue_bar" : "yinxiao_bar");
+    return type == LoadingBarType_Music ? _musicBar : _effectBar;
 }
 
 void RLayerUHSettings::initSlider(std::string_view name, LoadingBarType type, float volume) {

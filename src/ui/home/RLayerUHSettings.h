@@ -26,5 +26,7 @@ private:
     void quitSystem();
 
     engine::Widget* _settingsPanel = nullptr;
+    engine::LoadingBar* _musicBar = nullptr;
+    engine::LoadingBar* _effectBar = nullptr;
     Preference* _preference = nullptr;
 };

@@ -10,7 +10,8 @@
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Texts.h"
 #include "ui/home/Gauge.h"
-#include "ui/home/HomeRules.h"
+#include "ui/home/WornEquips.h"
+#include "ui/rules/LevelProgress.h"
 #include "ui/rules/WholeNumbers.h"
 
 using engine::child;

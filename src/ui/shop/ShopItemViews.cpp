@@ -80,7 +80,7 @@ void fillItemByMusic(Widget* view, const model::Music& music) {
         child<ImageView>(view, "backImage/musicPic")->loadTexture(cover);
     }
     addSongNameAtlas();
-    child<ImageView>(view, "musicName")->loadTexture("Music_info/white_music_name/" + music.getTag() + ".png");
+    child<ImageView>(view, "musicName")->loadTexture(whiteTitleFrame(music.getTag()));
     std::string singers;
     for (const std::string& singer : music.getSinger()) {
         singers += (singers.empty() ? "" : ",") + singer;

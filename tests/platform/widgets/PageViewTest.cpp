@@ -55,6 +55,7 @@ TEST_F(PageViewTest, ADragTurnsPastTheThresholdAndReportsEachEventOnce) {
     EXPECT_EQ(view->getCurrentPageIndex(), 0);
     EXPECT_THAT(events, ElementsAre(TouchBegan, Moving, TurnFinished));
 
+    view->setUsingCustomScrollThreshold(true);
     view->setCustomScrollThreshold(kPageWidth / 6);
     slide(-60);
     EXPECT_EQ(view->getCurrentPageIndex(), 1);

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "scenes/modes/free/ScoreMarks.h"
+#include "scenes/helpers/ScoreMarks.h"
 #include "scenes/modes/songs/ChartLists.h"
 
 using testing::ElementsAre;

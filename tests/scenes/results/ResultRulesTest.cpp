@@ -36,17 +36,4 @@ TEST(ResultRules, ARecordIsBrokenByAHigherScoreOrByTheFirstOne) {
     EXPECT_TRUE(buildFreeOrStoryResult(someScore(), {}, nullptr).getBreakRecord());
 }
 
-TEST(ResultRules, TheExperienceBarStaysBetweenEmptyAndFullForAnyLevel) {
-    struct Case {
-        int level;
-        int experience;
-        float fraction;
-    };
-    for (const auto [level, experience, fraction] :
-         {Case{1, 25, 0.25F}, {2, 200, 0.5F}, {2, 900, 1}, {2, 0, 0}, {3, 300, 1}, {9, 300, 1}, {0, 50, 0}}) {
-        const auto user = model::User().setLevel(level).setExperience(experience);
-        EXPECT_FLOAT_EQ(experienceFraction(user, {0, 100, 300}), fraction) << level << " " << experience;
-    }
-}
-
 }  // namespace

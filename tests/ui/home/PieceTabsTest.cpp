@@ -203,6 +203,17 @@ TEST_F(PieceTabs, HeadImagesAreUnlockedBoughtAndUpgraded) {
     expectClientMatchesServer(*this);
 }
 
+TEST_F(PieceTabs, AHeadImageThatPiecesDoNotUnlockIsStillUpgradedByThem) {
+    constexpr int kRozid = 1;
+    logInAsSamplePlayer(*this);
+    stores().getPieceCache()->setPieceNumberByType(PieceCache::PieceType_HeadImage, kRozid, 99);
+    openHomeTab(*this, "headimage");
+    screenshot("home_headimage_first");
+    EXPECT_FALSE(shows(kRozid, "chip_lo_bar"));
+    tapInHomeItem(*this, kRozid, "chip_lo_light");
+    EXPECT_TRUE(showsText("10 pieces")) << testing::PrintToString(shownTexts());
+}
+
 TEST_F(PieceTabs, AStepThatCannotBeTakenChangesNothing) {
     logInAsSamplePlayer(*this);
     stores().getHeadImageCache()->getHeadImageById(kAstrevel)->getLevelsMutable().setUpdate({});

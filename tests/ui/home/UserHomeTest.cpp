@@ -7,7 +7,7 @@
 #include "support/Logins.h"
 #include "support/steps/HomeSteps.h"
 #include "support/steps/HubSteps.h"
-#include "ui/home/HomeRules.h"
+#include "ui/rules/LevelProgress.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ TEST(LevelProgress, FollowsTheTableAndSurvivesOddLevels) {
     };
     for (const Case& each : std::vector<Case>{{2, 150, {50, 200, 0.25F}},
                                               {2, 400, {300, 200, 1}},
+                                              {2, 0, {-100, 200, 0}},
                                               {5, 500, {0, 0, 1}},
                                               {9, 500, {0, 0, 1}},
                                               {3, 300, {0, 0, 1}},

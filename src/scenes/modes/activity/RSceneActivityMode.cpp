@@ -88,6 +88,7 @@ void RSceneActivityMode::addSpriteFrameCache() {
 void RSceneActivityMode::initActivities() {
     engine::Node* place = widget("pageview_activities")->getParent();
     const auto original = engine::takeChild<engine::PageView>(place, "pageview_activities");
+    original->setUsingCustomScrollThreshold(true);
     original->setCustomScrollThreshold(original->getContentSize().width * kTurningShareOfWidth);
     for (const Tab& tab : kTabs) {
         const auto view = cloneEmptyCarousel(*original, {.cycles = false});
@@ -127,12 +128,13 @@ void RSceneActivityMode::addActivityPage(const engine::Widget& pageTemplate, con
 
 void RSceneActivityMode::initTypesButton() {
     for (const Tab& tab : kTabs) {
-        onTap(widget(tab.button), [this, type = tab.type] { changeType(type); });
+        onSilentTap(widget(tab.button), [this, type = tab.type] { changeType(type); });
     }
     changeType(EActivityType_Daily);
 }
 
 void RSceneActivityMode::changeType(EActivityType type) {
+    SoundEffectHelper::playEffect(EnumSoundEffects_CommonButton);
     if (type == _type) {
         return;
     }

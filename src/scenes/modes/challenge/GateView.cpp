@@ -64,7 +64,7 @@ void GateView::initChallengeGateList(const std::function<void(int)>& onTapped) c
         engine::Widget* item = _list->pushBackTemplateItem();
         const int position = _list->getItemCount();
         item->setTag(position);
-        onTap(item, [onTapped, number = gate.getGateNumber()] { onTapped(number); });
+        onSilentTap(item, [onTapped, number = gate.getGateNumber()] { onTapped(number); });
         child<ImageView>(item, "image_gate_number")->loadTexture(gateNumberFrame(_chapter.getId(), position));
         child<ImageView>(item, "background_gate_item/image_gate_item_title")->loadTexture(nameFrame(position));
     }
@@ -124,8 +124,7 @@ void GateView::showSong(engine::Widget* panel, int schemeId) const {
         detail->setVisible(!isLesson);
     }
     if (!isLesson) {
-        UIUtils::ImageViewLoadTextureFade(title, "Music_info/white_music_name/" + tag + ".png",
-                                          engine::PictureSource::Any, kSongFadeSeconds);
+        UIUtils::ImageViewLoadTextureFade(title, whiteTitleFrame(tag), engine::PictureSource::Any, kSongFadeSeconds);
         UIUtils::TextBMFontSetStringFade(level, std::to_string(songs.getSchemeBySchemeId(schemeId).getHardLevel()),
                                          kSongFadeSeconds);
     }

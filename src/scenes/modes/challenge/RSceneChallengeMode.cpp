@@ -91,6 +91,9 @@ int RSceneChallengeMode::selectedIndex() const {
 }
 
 void RSceneChallengeMode::selectGate(int number, bool byTap) {
+    if (byTap) {
+        SoundEffectHelper::playEffect(EnumSoundEffects_CommonButton);
+    }
     const model::ChallengGate* gate = findGate(number);
     if (gate == nullptr || gate == _gate) {
         return;

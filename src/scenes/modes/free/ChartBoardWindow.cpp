@@ -11,11 +11,11 @@
 #include "net/stores/RankingsCache.h"
 #include "net/stores/UserCache.h"
 #include "scenes/helpers/Pictures.h"
+#include "scenes/helpers/ScoreMarks.h"
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/UIUtils.h"
 #include "scenes/hub/UserInfoDisplay.h"
 #include "scenes/modes/free/ChartBoard.h"
-#include "scenes/modes/free/ScoreMarks.h"
 #include "ui/ranking/RankingRow.h"
 
 using engine::child;

@@ -7,7 +7,7 @@
 #include "net/stores/MusicCache.h"
 #include "net/stores/UserCache.h"
 #include "scenes/helpers/Pictures.h"
-#include "scenes/modes/free/ScoreMarks.h"
+#include "scenes/helpers/ScoreMarks.h"
 
 using engine::child;
 using engine::ImageView;

@@ -10,7 +10,7 @@
 #include "net/stores/MusicCache.h"
 #include "scenes/helpers/Carousel.h"
 #include "scenes/helpers/Pictures.h"
-#include "scenes/modes/free/ScoreMarks.h"
+#include "scenes/helpers/ScoreMarks.h"
 
 using engine::child;
 using engine::ImageView;

@@ -141,7 +141,6 @@ void RSceneScoreMark::submitChartResult() {
     MusicCache& songs = *getGame()->getGameCache()->getMusicCache();
     const model::GameResult result =
         buildFreeOrStoryResult(_play.score, _play.props, songs.getSchemeScoreByID(_play.score.schemeId));
-    _play.score.breakRecord = result.getBreakRecord();
     _nextChart = findNextChart(result, songs);
 
     const int level = getGame()->getUser().getLevel();

@@ -125,13 +125,13 @@ bool ResultGuide::showNextChartStep(const std::function<void()>& done) const {
            show(_guide, *step, describe(step->text, {{"$MUSIC_NAME", song}}), RUIComGuide::kWornHeadImage, done);
 }
 
-bool ResultGuide::showNextStep(const std::function<void()>& done) const {
+void ResultGuide::showNextStep(const std::function<void()>& done) const {
     if (!_guide.isOpen()) {
-        return false;
+        return;
     }
     if (const Step* step = firstMet(_guide, kClosingSteps)) {
-        return show(_guide, *step, describe(step->text), RUIComGuide::kDefaultGuider, done);
+        show(_guide, *step, describe(step->text), RUIComGuide::kDefaultGuider, done);
+    } else {
+        _guide.resetAllPosMeetGuideRequirements();
     }
-    _guide.resetAllPosMeetGuideRequirements();
-    return false;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "play/rules/Score.h"
 
@@ -29,7 +28,7 @@ public:
     /// Points a player who has cleared his first Easy or Normal chart to the next. False when that is not due.
     bool showNextChartStep(const std::function<void()>& done) const;
     /// Shows the most urgent step whose requirements are met. When there is none, it forgets all requirements.
-    bool showNextStep(const std::function<void()>& done) const;
+    void showNextStep(const std::function<void()>& done) const;
 
 private:
     /// A step is given at most `times` times.

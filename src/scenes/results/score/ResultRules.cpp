@@ -89,19 +89,6 @@ std::optional<NextChart> findNextChart(const model::GameResult& result, MusicCac
     return NextChart{next->getId(), difficulty, kept != nullptr};
 }
 
-float experienceFraction(const model::User& user, const std::vector<int>& levelTable) {
-    const int level = user.getLevel();
-    if (level < 1) {
-        return 0;
-    }
-    if (level >= std::ssize(levelTable)) {
-        return 1;
-    }
-    const double start = levelTable[level - 1];
-    const double span = levelTable[level] - start;
-    return span > 0 ? static_cast<float>(std::clamp((user.getExperience() - start) / span, 0.0, 1.0)) : 1;
-}
-
 bool holdsItems(const model::Award& award) {
     return !award.getPieces().empty() || !award.getHeadImages().empty() || !award.getEquips().empty() ||
            !award.getProps().empty();

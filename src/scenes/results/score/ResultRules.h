@@ -28,8 +28,5 @@ struct NextChart {
 /// Ask before the result is submitted. Nothing when there is no such chart, or when it is open already.
 std::optional<NextChart> findNextChart(const model::GameResult& result, MusicCache& songs);
 
-/// How far the user has come towards the next level, 0 to 1.
-float experienceFraction(const model::User& user, const std::vector<int>& levelTable);
-
 /// Whether the award holds more than the four counters.
 bool holdsItems(const model::Award& award);

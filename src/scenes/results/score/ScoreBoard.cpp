@@ -16,8 +16,8 @@
 #include "scenes/helpers/SongSlots.h"
 #include "scenes/helpers/UIUtils.h"
 #include "scenes/helpers/WidgetActions.h"
-#include "scenes/results/score/ResultRules.h"
 #include "scenes/results/score/TextNumberIncreaseAction.h"
+#include "ui/rules/LevelProgress.h"
 #include "ui/rules/WholeNumbers.h"
 
 using engine::child;
@@ -187,7 +187,8 @@ void ScoreBoard::showLevelUp(engine::Node* scene) const {
 }
 
 float ScoreBoard::experiencePercent() const {
-    return experienceFraction(_game.getUser(), _game.getLevelExpTable()) * kFullPercent;
+    const model::User& user = _game.getUser();
+    return levelProgress(_game.getLevelExpTable(), user.getLevel(), user.getExperience()).ratio * kFullPercent;
 }
 
 void ScoreBoard::showLevel() const {

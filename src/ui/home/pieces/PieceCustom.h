@@ -35,11 +35,13 @@ struct PieceCustom {
 
 PieceCostData unlockCost(int pieces);
 
-/// The cost of raising a head image from that quality.
-PieceCostData upgradeCost(const model::HeadImage& headImage, const std::string& quality);
+/// The step that raises a head image from that quality; an empty one, which costs nothing, when there is none.
+model::UpgradeInfoDetial getUnlockAndUpgradInfoByQuality(const std::vector<model::UpgradeInfoDetial>& steps,
+                                                         const std::string& quality);
+PieceCostData getCostAndCostType(const model::UpgradeInfoDetial& step);
 
 /// False for an item that pieces do not unlock, and for an owned one that no step leads on from.
 bool hasPieceStep(const PieceCustom& entry);
 
-/// Owned items come first, and within each part the best quality.
+/// Owned items come first, and within each part the best quality, then the lowest id.
 void sortEntries(std::vector<PieceCustom>& entries);

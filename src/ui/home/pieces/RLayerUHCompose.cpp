@@ -9,15 +9,11 @@
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/HeadImageCache.h"
-#include "scenes/flow/RScene.h"
 #include "scenes/helpers/Pictures.h"
-#include "scenes/helpers/UIUtils.h"
 #include "ui/cards/ItemDescription.h"
 #include "ui/home/pieces/PieceCustom.h"
 
 namespace {
-
-constexpr float kFadeInSeconds = 0.5F;
 
 /// Puts an effect text on one line.
 std::string alterString(const std::string& effect) {
@@ -36,15 +32,24 @@ engine::Ref<RLayerUHCompose> RLayerUHCompose::create(const PieceCustom& entry, b
 
 bool RLayerUHCompose::init(const PieceCustom& entry) {
     initUI(true);
-    const model::Equip& equip = *RGame::getInstance()->getGameCache()->getEquipCache()->getEquipById(entry.id());
-    showItem("com_unlock_", equipPicture(equip.getTag()), equip.getName(), equip.getQuality());
-    setText("com_ult_name", equip.getName());
-    setText("after_effect_txt", StrTool::replaceAll(equip.getProperty(), "$Q", ","));
+    showEquipCompose(entry);
     return true;
 }
 
 bool RLayerUHCompose::init(const PieceCustom& entry, bool unlock) {
     initUI(unlock);
+    showHeadImageCompose(entry, unlock);
+    return true;
+}
+
+void RLayerUHCompose::showEquipCompose(const PieceCustom& entry) {
+    const model::Equip& equip = *RGame::getInstance()->getGameCache()->getEquipCache()->getEquipById(entry.id());
+    showItem("com_unlock_", equipPicture(equip.getTag()), equip.getName(), equip.getQuality());
+    setText("com_ult_name", equip.getName());
+    setText("after_effect_txt", StrTool::replaceAll(equip.getProperty(), "$Q", ","));
+}
+
+void RLayerUHCompose::showHeadImageCompose(const PieceCustom& entry, bool unlock) {
     const model::HeadImage& headImage =
         *RGame::getInstance()->getGameCache()->getHeadImageCache()->getHeadImageById(entry.id());
     const std::string picture = headImagePicture(headImage.getTag());
@@ -60,11 +65,6 @@ bool RLayerUHCompose::init(const PieceCustom& entry, bool unlock) {
         setText("before_effect_txt", alterString(effectAtQuality(headImage, entry.quality)));
     }
     setText("after_effect_txt", alterString(effectAtQuality(headImage, reached)));
-    return true;
-}
-
-void RLayerUHCompose::open() {
-    UIUtils::addNodeFadeIn(RGame::getInstance()->getCurrentScene(), this, kFadeInSeconds);
 }
 
 void RLayerUHCompose::initUI(bool unlock) {

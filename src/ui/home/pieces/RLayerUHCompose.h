@@ -14,11 +14,10 @@ public:
     bool init(const PieceCustom& entry);
     bool init(const PieceCustom& entry, bool unlock);
 
-    /// Fades in over the current scene.
-    void open();
-
 private:
     void initUI(bool unlock);
+    void showEquipCompose(const PieceCustom& entry);
+    void showHeadImageCompose(const PieceCustom& entry, bool unlock);
     /// Fills the widgets of one of the card's three frames, whose names begin with the prefix.
     void showItem(const std::string& prefix, const std::string& picture, const std::string& name,
                   const std::string& quality);

@@ -10,7 +10,7 @@
 #include "net/stores/GameCache.h"
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Taps.h"
-#include "ui/home/HomeRules.h"
+#include "ui/home/WornEquips.h"
 #include "ui/home/pieces/PieceOffers.h"
 #include "ui/home/pieces/RLayerUHCompose.h"
 
@@ -62,15 +62,22 @@ RLayerUHEquips::RLayerUHEquips()
 
 bool RLayerUHEquips::init() {
     initPieceListView(kWornSetWidth, kWornSetWidth);
+    initUI();
+    initNotice();
+    selectEquipType(EquipCache::EquipType_GameBack);
+    return true;
+}
+
+void RLayerUHEquips::initUI() {
     _equipPanel = addPanel("uh_equips/equips.csb", "panel_equip", {"dec_back1", "cur_equips", "chip_bottom"});
     _decorationFrame = child(_equipPanel, "dec_back1");
     dockBar(_decorationFrame, kTopLine);
     engine::Widget* bottomBar = child(_equipPanel, "chip_bottom");
     dockBar(bottomBar, kBottomLine);
     initFilterBar(bottomBar);
-    initSlots();
-    selectEquipType(EquipCache::EquipType_GameBack);
-    return true;
+    for (const Slot& slot : kSlots) {
+        onSilentTap(_decorationFrame, slot.button, [this, type = slot.type] { selectEquipType(type); });
+    }
 }
 
 void RLayerUHEquips::updateWindow() {
@@ -81,10 +88,9 @@ void RLayerUHEquips::updateWindow() {
     readNotice(_selectedEquipType);
 }
 
-void RLayerUHEquips::initSlots() {
+void RLayerUHEquips::initNotice() {
     MsgManager& notices = *RGame::getInstance()->getMsgManager();
     for (const Slot& slot : kSlots) {
-        onSilentTap(_decorationFrame, slot.button, [this, type = slot.type] { selectEquipType(type); });
         engine::Widget* badge = child(_decorationFrame, "panel_for_adapt/notice" + std::to_string(slot.type));
         notices.subscribe(slot.notice, SceneIds::EScene_UserHome, badge);
         if (slot.type == EquipCache::EquipType_GameBack) {
@@ -136,7 +142,9 @@ RLayerUHPieces::Face RLayerUHEquips::faceOf(const PieceCustom& entry) const {
     return {.picture = equipPicture(equip.getTag()),
             .name = equip.getName(),
             .effect = equip.getProperty(),
+            .raisesEffect = entry.unlocked || entry.cost.pieceCost < 0,
             .showsProgress = canBeUnlocked,
+            .showsPiecePlate = canBeUnlocked,
             .showsBuy = canBeUnlocked};
 }
 
@@ -182,7 +190,7 @@ void RLayerUHEquips::upgradeItem(const PieceCustom& entry) {
 }
 
 void RLayerUHEquips::doUnlock(const PieceCustom& entry) {
-    RLayerUHCompose::create(entry)->open();
+    showComposeLayer(RLayerUHCompose::create(entry));
     readNotice(entry.equipType);
     pieceDataUpdate(entry.id());
 }

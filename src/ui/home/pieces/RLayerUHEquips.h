@@ -27,7 +27,8 @@ private:
     void upgradeItem(const PieceCustom& entry) override;
     void doUnlock(const PieceCustom& entry) override;
 
-    void initSlots();
+    void initUI();
+    void initNotice();
     void selectEquipType(EquipCache::EquipType slot);
     void showWornSet();
 

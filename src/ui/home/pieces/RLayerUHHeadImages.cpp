@@ -28,6 +28,12 @@ const model::User& player() {
     return RGame::getInstance()->getUser();
 }
 
+/// Empty for a head image that the player does not own.
+std::string getOwnedHeadImageQualityById(int id) {
+    const model::UserHeadImage* owned = headImageStore().getOwnedUserHeadImageById(id);
+    return owned != nullptr ? owned->getHeadImageQuality() : std::string();
+}
+
 }  // namespace
 
 engine::Ref<RLayerUHHeadImages> RLayerUHHeadImages::create() {
@@ -40,11 +46,15 @@ RLayerUHHeadImages::RLayerUHHeadImages()
 
 bool RLayerUHHeadImages::init() {
     initPieceListView(kListShiftX, 0);
+    initUI();
+    orderItems(PieceSelectedQualityEnum_All);
+    return true;
+}
+
+void RLayerUHHeadImages::initUI() {
     engine::Widget* topBar = addPanel("user_home/headimage.csb", "chip_top", {"chip_top"});
     dockBar(topBar, kTopLine);
     initFilterBar(topBar);
-    orderItems(PieceSelectedQualityEnum_All);
-    return true;
 }
 
 std::vector<int> RLayerUHHeadImages::ownedIds() const {
@@ -60,9 +70,10 @@ bool RLayerUHHeadImages::setPieceCustomData(PieceCustom& entry) const {
     if (headImage == nullptr) {
         return false;
     }
-    if (const model::UserHeadImage* owned = headImageStore().getOwnedUserHeadImageById(entry.id())) {
-        entry.quality = owned->getHeadImageQuality();
-        entry.cost = upgradeCost(*headImage, entry.quality);
+    if (entry.unlocked) {
+        entry.quality = getOwnedHeadImageQualityById(entry.id());
+        entry.cost =
+            getCostAndCostType(getUnlockAndUpgradInfoByQuality(headImage->getLevels().getUpdate(), entry.quality));
     } else {
         entry.quality = headImage->getQuality();
         entry.cost = unlockCost(headImage->getLevels().getUnlock());
@@ -78,7 +89,9 @@ RLayerUHPieces::Face RLayerUHHeadImages::faceOf(const PieceCustom& entry) const 
         .picture = headImagePicture(headImage.getTag()),
         .name = headImage.getName(),
         .effect = fillPlaceholders(effectAtQuality(headImage, entry.quality), {{"$N", "\n"}, {"$Q", "\n"}, {"$", ""}}),
-        .showsProgress = collectsPieces,
+        .raisesEffect = !collectsPieces,
+        .showsProgress = collectsPieces || (hasPieceStep(entry) && !isFull),
+        .showsPiecePlate = collectsPieces,
         .showsBuy = collectsPieces && !entry.unlocked,
         .showsUpgrade = entry.cost.oneKeyCost > 0 && entry.unlocked && !isFull};
 }
@@ -144,7 +157,7 @@ void RLayerUHHeadImages::upgradeItem(const PieceCustom& entry) {
 }
 
 void RLayerUHHeadImages::doUnlock(const PieceCustom& entry) {
-    RLayerUHCompose::create(entry, true)->open();
+    showComposeLayer(RLayerUHCompose::create(entry, true));
     pieceDataUpdate(entry.id());
 }
 
@@ -153,6 +166,6 @@ void RLayerUHHeadImages::sendUpgrade(const PieceCustom& entry, bool oneKey) {
 }
 
 void RLayerUHHeadImages::doUpgrade(const PieceCustom& entry) {
-    RLayerUHCompose::create(entry, false)->open();
+    showComposeLayer(RLayerUHCompose::create(entry, false));
     pieceDataUpdate(entry.id());
 }

@@ -23,6 +23,7 @@ private:
     void upgradeItem(const PieceCustom& entry) override;
     void doUnlock(const PieceCustom& entry) override;
 
+    void initUI();
     void sendUpgrade(const PieceCustom& entry, bool oneKey);
     /// The entry is as it was before the step.
     void doUpgrade(const PieceCustom& entry);

@@ -13,11 +13,13 @@
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Taps.h"
 #include "scenes/helpers/Texts.h"
+#include "scenes/helpers/UIUtils.h"
 #include "ui/boxes/Prompts.h"
 #include "ui/cards/RLayerEquipProperty.h"
 #include "ui/home/Gauge.h"
 #include "ui/home/pieces/PieceOffers.h"
 #include "ui/home/pieces/PieceRequests.h"
+#include "ui/home/pieces/RLayerUHCompose.h"
 #include "ui/rules/BuyHelper.h"
 
 using engine::child;
@@ -35,8 +37,12 @@ struct Filter {
 /// By PieceSelectedQualityEnum.
 constexpr std::array<Filter, 6> kFilters = {{{"all", ""}, {"s", "S"}, {"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}}};
 
-/// A card without a progress bar moves its effect text up into the bar's place.
-constexpr float kProgressHeight = 40;
+constexpr float kEffectRise = 40;
+constexpr float kComposeFadeSeconds = 0.5F;
+
+PieceCache& pieceStore() {
+    return *RGame::getInstance()->getGameCache()->getPieceCache();
+}
 
 void showProgress(engine::Widget* item, const PieceCustom& entry) {
     const int needed = entry.cost.pieceCost;
@@ -56,6 +62,10 @@ void showProgress(engine::Widget* item, const PieceCustom& entry) {
 void RLayerUHPieces::updateWindow() {
     initData();
     sortPieceData(_qualityFilter);
+    updatePieceNumber();
+}
+
+void RLayerUHPieces::updatePieceNumber() const {
     for (const PieceCustom& entry : _items) {
         if (arePiecesSpare(entry)) {
             convertPiecesToGold(entry.piece);
@@ -108,27 +118,47 @@ void RLayerUHPieces::scrollToStart() {
 
 void RLayerUHPieces::initData() {
     IdMap<model::Piece> pieces;
-    RGame::getInstance()->getGameCache()->getPieceCache()->getPiecesByType(_kind.pieceType, &pieces);
-    for (const int id : ownedIds()) {
-        if (id != 0) {
-            pieces.try_emplace(id);
-        }
-    }
+    pieceStore().getPiecesByType(_kind.pieceType, &pieces);
     _items.clear();
     for (const auto& [id, piece] : pieces) {
-        if (PieceCustom entry; readEntry(id, entry)) {
-            _items.push_back(std::move(entry));
+        appendItem(id);
+    }
+    appendUnlockButNoPieceItem();
+}
+
+void RLayerUHPieces::appendUnlockButNoPieceItem() {
+    for (const int id : ownedIds()) {
+        if (id != 0 && getPieceByID(id) == nullptr) {
+            appendItem(id);
         }
     }
 }
 
-bool RLayerUHPieces::readEntry(int id, PieceCustom& entry) const {
-    const model::Piece* stack =
-        RGame::getInstance()->getGameCache()->getPieceCache()->getPieceByTypeAndId(_kind.pieceType, id);
-    entry.piece.setPieceId(id).setPieceType(_kind.pieceType);
-    entry.piece.setPieceNumber(stack != nullptr ? std::max(stack->getPieceNumber(), 0) : 0);
-    entry.unlocked = store::contains(ownedIds(), id);
-    return setPieceCustomData(entry);
+void RLayerUHPieces::appendItem(int id) {
+    if (std::optional<PieceCustom> entry = createPieceCustom(id)) {
+        _items.push_back(std::move(*entry));
+    }
+}
+
+std::optional<PieceCustom> RLayerUHPieces::createPieceCustom(int id) const {
+    PieceCustom entry;
+    entry.piece.setPieceId(id).setPieceType(_kind.pieceType).setPieceNumber(getCurPieceNumber(id));
+    entry.unlocked = isItemUnlocked(id);
+    return setPieceCustomData(entry) ? std::optional(std::move(entry)) : std::nullopt;
+}
+
+PieceCustom* RLayerUHPieces::getPieceByID(int id) {
+    const auto entry = std::ranges::find(_items, id, &PieceCustom::id);
+    return entry != _items.end() ? &*entry : nullptr;
+}
+
+int RLayerUHPieces::getCurPieceNumber(int id) const {
+    const model::Piece* stack = pieceStore().getPieceByTypeAndId(_kind.pieceType, id);
+    return stack != nullptr ? std::max(stack->getPieceNumber(), 0) : 0;
+}
+
+bool RLayerUHPieces::isItemUnlocked(int id) const {
+    return store::contains(ownedIds(), id);
 }
 
 void RLayerUHPieces::updateListView() {
@@ -153,12 +183,13 @@ void RLayerUHPieces::setItem(engine::Widget* item, const PieceCustom& entry) {
     child<Text>(item, "chip_lo_name")->setString(face.name);
     auto* effect = child<Text>(item, "chip_lo_des");
     effect->setString(face.effect);
-    effect->setPositionY(_desBaseY + (face.showsProgress ? 0 : kProgressHeight));
+    effect->setPositionY(_desBaseY + (face.raisesEffect ? kEffectRise : 0));
 
     child(item, "chip_cover")->setVisible(!entry.unlocked);
     child(item, "chip_selected")->setVisible(entry.id() == wornItemId());
-    child(item, "chip_lo_bar")->setVisible(face.showsProgress);
-    child(item, "chip_lo_sjp")->setVisible(face.showsProgress);
+    child(item, "chip_lo_progress")->setVisible(face.showsProgress);
+    child(item, "chip_lo_bar")->setVisible(face.showsPiecePlate);
+    child(item, "chip_lo_sjp")->setVisible(face.showsPiecePlate);
     child(item, "chip_lo_buy")->setVisible(face.showsBuy);
     child(item, "chip_lo_upgrade")->setVisible(face.showsUpgrade);
     showProgress(item, entry);
@@ -230,11 +261,20 @@ void RLayerUHPieces::sendUnlock(const PieceCustom& entry) {
     unlockByPieces(entry, engine::whileAlive(this, [this, entry] { doUnlock(entry); }));
 }
 
+void RLayerUHPieces::showComposeLayer(const engine::Ref<RLayerUHCompose>& card) {
+    UIUtils::addNodeFadeIn(RGame::getInstance()->getCurrentScene(), card, kComposeFadeSeconds);
+}
+
 void RLayerUHPieces::pieceDataUpdate(int id) {
-    for (PieceCustom& entry : _items) {
-        if (entry.id() == id && readEntry(id, entry) && arePiecesSpare(entry)) {
-            convertPiecesToGold(entry.piece);
-        }
+    PieceCustom* entry = getPieceByID(id);
+    std::optional<PieceCustom> updated = createPieceCustom(id);
+    if (entry == nullptr || !updated) {
+        return;
+    }
+    updated->visible = entry->visible;
+    *entry = std::move(*updated);
+    if (arePiecesSpare(*entry)) {
+        convertPiecesToGold(entry->piece);
     }
     checkPieceNotice();
     sortPieceData(_qualityFilter);

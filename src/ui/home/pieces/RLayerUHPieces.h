@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/MsgManager.h"
 #include "core/text/MultiLanguage.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class ListView;
 }
+class RLayerUHCompose;
 struct PieceOffer;
 
 /// What the equipment and head-image tabs share: a row of cards for the items that the player owns or collects pieces
@@ -48,7 +50,11 @@ protected:
         std::string picture;
         std::string name;
         std::string effect;
+        bool raisesEffect = false;
+        /// The bar with the count and the light.
         bool showsProgress = false;
+        /// The plate and the piece icon round that bar, which mark an item that pieces unlock.
+        bool showsPiecePlate = false;
         bool showsBuy = false;
         bool showsUpgrade = false;
     };
@@ -68,6 +74,7 @@ protected:
     /// Offers the goods that sell the item.
     void offerPurchase(const PieceCustom& entry, MultiLanguage::EDescriptionType question);
     void sendUnlock(const PieceCustom& entry);
+    static void showComposeLayer(const engine::Ref<RLayerUHCompose>& card);
     /// Brings the entry up to date after a step that the stores have booked.
     void pieceDataUpdate(int id);
 
@@ -93,7 +100,15 @@ protected:
 
 private:
     void initData();
-    bool readEntry(int id, PieceCustom& entry) const;
+    void appendUnlockButNoPieceItem();
+    void appendItem(int id);
+    /// As the stores have it now. Nothing for an item that the catalogue lacks.
+    std::optional<PieceCustom> createPieceCustom(int id) const;
+    PieceCustom* getPieceByID(int id);
+    int getCurPieceNumber(int id) const;
+    bool isItemUnlocked(int id) const;
+    /// Turns the pieces that are of no more use into gold.
+    void updatePieceNumber() const;
     void updateListView();
     void setItem(engine::Widget* item, const PieceCustom& entry);
     void selectItem(const PieceCustom& entry);

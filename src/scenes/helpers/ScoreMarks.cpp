@@ -1,4 +1,4 @@
-#include "scenes/modes/free/ScoreMarks.h"
+#include "scenes/helpers/ScoreMarks.h"
 
 #include <cmath>
 

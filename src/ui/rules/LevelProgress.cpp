@@ -1,9 +1,7 @@
-#include "ui/home/HomeRules.h"
+#include "ui/rules/LevelProgress.h"
 
 #include <algorithm>
 
-#include "model/UserRecords.h"
-#include "scenes/helpers/Pictures.h"
 #include "ui/rules/WholeNumbers.h"
 
 LevelProgress levelProgress(const std::vector<int>& table, int level, int experience) {
@@ -18,14 +16,4 @@ LevelProgress levelProgress(const std::vector<int>& table, int level, int experi
     const double gained = experience - start;
     const double needed = table[level] - start;
     return {wholePart(gained), wholePart(needed), static_cast<float>(std::clamp(gained / needed, 0.0, 1.0))};
-}
-
-std::optional<int> wornEquipId(const model::User& user, int slot) {
-    const std::vector<int>& worn = user.getCurrentEquip();
-    return slot >= 0 && slot < std::ssize(worn) ? std::optional(worn[slot]) : std::nullopt;
-}
-
-std::string wornEquipPicture(const model::User& user, int slot) {
-    const std::optional<int> id = wornEquipId(user, slot);
-    return id ? equipPicture(*id) : std::string();
 }
