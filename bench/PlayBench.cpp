@@ -1,7 +1,5 @@
-#include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
-#include <ctime>
 #include <numeric>
 #include <random>
 
@@ -27,12 +25,6 @@ namespace {
 
 constexpr PlayField kField{engine::kDefaultDesignSize};
 constexpr int kRounds = 3;
-
-double threadMs() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
 
 /// Eight notes a second: taps, taps on flowers and flicks, on alternating sides.
 std::string evenChart(int noteCount) {
@@ -82,9 +74,9 @@ public:
     void timeFrames(int schemeId, float untilPercent, std::vector<double>& bestMs) {
         begin(schemeId);
         for (std::size_t frame = 0; support::musicPlayer().getCurrentTimeInPercent() < untilPercent; ++frame) {
-            const double startMs = threadMs();
+            const double startMs = bench::threadCpuMs();
             playFrame();
-            const double tookMs = threadMs() - startMs;
+            const double tookMs = bench::threadCpuMs() - startMs;
             bestMs.resize(std::max(bestMs.size(), frame + 1), tookMs);
             bestMs[frame] = std::min(bestMs[frame], tookMs);
         }
@@ -170,11 +162,11 @@ SORVANE_BENCH(ChartCompilation) {
     for (int round = 0; round < 5 * kRounds; ++round) {
         parseSeconds = std::min(parseSeconds, bench::bestCpuSeconds(1, [&] {
                                     rapidjson::Document document;
-                                    benchmark::DoNotOptimize(document.Parse(text.c_str()).HasParseError());
+                                    bench::keep(document.Parse(text.c_str()).HasParseError());
                                 }));
-        compileSeconds = std::min(compileSeconds, bench::bestCpuSeconds(1, [&] {
-                                      benchmark::DoNotOptimize(Chart(ChartSheet::read(text), kField).noteCount());
-                                  }));
+        compileSeconds =
+            std::min(compileSeconds,
+                     bench::bestCpuSeconds(1, [&] { bench::keep(Chart(ChartSheet::read(text), kField).noteCount()); }));
     }
     bench::atMost("reading and compiling 20,000 notes", compileSeconds / parseSeconds, 3, "x a bare parse");
 }

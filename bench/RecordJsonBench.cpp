@@ -1,4 +1,3 @@
-#include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
 #include "bench/support/Figure.h"
@@ -62,10 +61,10 @@ SORVANE_BENCH(RecordJson) {
 
     const double parseSeconds = bench::bestCpuSeconds(kRounds, [&] {
         rapidjson::Document document;
-        benchmark::DoNotOptimize(document.Parse(text.c_str()).Size());
+        bench::keep(document.Parse(text.c_str()).Size());
     });
-    const double readSeconds = bench::bestCpuSeconds(
-        kRounds, [&] { benchmark::DoNotOptimize(RecordUtil::fromJSON<std::vector<model::Music>>(text)); });
+    const double readSeconds =
+        bench::bestCpuSeconds(kRounds, [&] { bench::keep(RecordUtil::fromJSON<std::vector<model::Music>>(text)); });
     bench::note("reading 5,000 songs", readSeconds * 1000, "ms");
     bench::atMost("reading 5,000 songs", readSeconds / parseSeconds, 3, "x a bare parse");
 }

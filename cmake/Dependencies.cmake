@@ -16,7 +16,6 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 
 file(GLOB jdk_candidates /usr/lib/jvm/java-17-openjdk-*)
 find_path(SORVANE_JDK include/jni.h PATHS ${jdk_candidates} ENV JAVA_HOME NO_DEFAULT_PATH REQUIRED)

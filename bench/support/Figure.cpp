@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <exception>
 #include <limits>
 #include <map>
 
@@ -30,12 +31,17 @@ void state(const std::string& what, double value, const char* relation, double l
 int runHere(const std::string& name) {
     const auto found = benchmarks().find(name);
     if (found == benchmarks().end()) {
-        std::fprintf(stderr, "no benchmark is called %s\n", name.c_str());
+        std::printf("No benchmark is called %s.\n", name.c_str());
         return 2;
     }
     std::printf("%s\n", name.c_str());
-    found->second();
-    // The game driver reports a step that went wrong as a test failure.
+    // The game driver reports a step that went wrong by throwing, or as a test failure.
+    try {
+        found->second();
+    } catch (const std::exception& error) {
+        std::printf("  stopped: %s\n", error.what());
+        return 1;
+    }
     return anyLimitMissed || testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
 }
 
@@ -75,6 +81,12 @@ void note(const std::string& what, double value, const std::string& unit) {
 
 double cpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double threadCpuMs() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double bestCpuSeconds(int rounds, const std::function<void()>& work) {

@@ -27,8 +27,17 @@ void note(const std::string& what, double value, const std::string& unit);
 /// Processor time used so far by all threads of the process. Unlike wall time it hardly depends on other programs.
 double cpuSeconds();
 
+/// The same for the calling thread alone.
+double threadCpuMs();
+
 /// The least processor time that `work` took in `rounds` runs.
 double bestCpuSeconds(int rounds, const std::function<void()>& work);
+
+/// Stops the compiler from leaving out the work that made a value which nothing reads.
+template <class Value>
+void keep(const Value& value) {
+    asm volatile("" : : "r"(&value) : "memory");
+}
 
 bool add(const char* name, void (*run)());
 

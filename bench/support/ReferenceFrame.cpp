@@ -2,7 +2,7 @@
 
 #include <GLES2/gl2.h>
 
-#include <limits>
+#include <algorithm>
 
 #include "bench/support/Figure.h"
 #include "support/platform/EngineTest.h"
@@ -131,8 +131,8 @@ void ReferenceFrame::draw() const {
 }
 
 ReferenceFrame::Comparison ReferenceFrame::compare(const std::function<void()>& frame) const {
-    constexpr int kRounds = 12;
-    constexpr int kFramesPerRound = 10;
+    constexpr int kRounds = 21;
+    constexpr int kFramesPerRound = 2;
     const auto secondsPerFrame = [](const std::function<void()>& work) {
         const double start = cpuSeconds();
         for (int count = 0; count < kFramesPerRound; ++count) {
@@ -141,12 +141,13 @@ ReferenceFrame::Comparison ReferenceFrame::compare(const std::function<void()>& 
         }
         return (cpuSeconds() - start) / kFramesPerRound;
     };
-    Comparison best{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    for (int round = 0; round < kRounds; ++round) {
-        best.referenceSeconds = std::min(best.referenceSeconds, secondsPerFrame([this] { draw(); }));
-        best.frameSeconds = std::min(best.frameSeconds, secondsPerFrame(frame));
+    std::vector<Comparison> rounds(kRounds);
+    for (Comparison& round : rounds) {
+        round.referenceSeconds = secondsPerFrame([this] { draw(); });
+        round.frameSeconds = secondsPerFrame(frame);
     }
-    return best;
+    std::ranges::sort(rounds, {}, &Comparison::ratio);
+    return rounds[kRounds / 2];
 }
 
 }  // namespace bench

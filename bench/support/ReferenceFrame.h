@@ -34,7 +34,7 @@ public:
         double ratio() const { return frameSeconds / referenceSeconds; }
     };
     /// The processor time of one call of `frame`, with the drawing it causes, beside that of the reference frame.
-    /// The two are measured in turns, so that a busy machine slows both alike.
+    /// The two are measured in short turns, so that a busy machine slows both alike, and the median turn counts.
     Comparison compare(const std::function<void()>& frame) const;
 
 private:

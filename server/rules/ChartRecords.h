@@ -13,7 +13,8 @@ bool ownsChart(const model::User& user, int chartId);
 /// The record of an owned chart or of one on trial, or null.
 model::SchemeScore* findChartRecord(Player& player, int chartId);
 
-/// Gives the song's first three charts, the first one unlocked. Best results and unlocks are never lost.
+/// Gives the song's first three charts, of which the first is unlocked, and so is one that follows a cleared chart.
+/// Best results and unlocks are never lost.
 void giveSong(Player& player, const model::Music& song);
 
 /// Gives one chart, unlocked when it is the song's first or the one before it is cleared.

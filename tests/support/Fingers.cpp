@@ -1,6 +1,7 @@
 #include "support/Fingers.h"
 
 #include "core/GameManager.h"
+#include "net/client/Callbacks.h"
 #include "play/MusicPlayer.h"
 #include "play/chart/MusicplayerCurve.h"
 #include "support/GameDriver.h"
@@ -105,15 +106,20 @@ void startSong(GameDriver& driver) {
     driver.stepUntil([] { return musicPlayer().isPlaying(); });
 }
 
-void playSongPerfectly(GameDriver& driver) {
-    startSong(driver);
-    Fingers fingers(musicPlayer());
+void finishSong(GameDriver& driver, double latenessMs, const std::function<void()>& eachFrame) {
+    Fingers fingers(musicPlayer(), latenessMs);
     driver.stepUntil(
         [&] {
             fingers.play(kFrameSeconds);
+            callIfSet(eachFrame);
             return driver.game().isTurningScene();
         },
         kLongestSongSeconds);
+}
+
+void playSongPerfectly(GameDriver& driver) {
+    startSong(driver);
+    finishSong(driver);
 }
 
 void letSongPass(GameDriver& driver) {

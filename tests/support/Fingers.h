@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "play/judge/NoteCursor.h"
@@ -47,6 +48,9 @@ void openFreePlay(GameDriver& driver, int schemeId, std::vector<int> props = {})
 
 /// Waits for the play scene, taps the guide away and presses its start button. Returns as the clock starts.
 void startSong(GameDriver& driver);
+
+/// Plays the running song, and returns once the play scene has asked for the next scene.
+void finishSong(GameDriver& driver, double latenessMs = 0, const std::function<void()>& eachFrame = {});
 
 /// Both start the song and return once the play scene has asked for the next scene.
 void playSongPerfectly(GameDriver& driver);

@@ -2,18 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <map>
-
-#include "core/util/StrTool.h"
 #include "net/login/Credentials.h"
-#include "net/stores/AlbumCache.h"
-#include "net/stores/FriendCache.h"
-#include "net/stores/GameCache.h"
-#include "net/stores/MusicCache.h"
-#include "net/stores/PieceCache.h"
-#include "net/stores/PropCache.h"
 #include "scenes/start/welcome/RSceneWelcomePage.h"
+#include "support/Holdings.h"
 #include "support/steps/HubSteps.h"
 #include "ui/guide/RUIComGuide.h"
 
@@ -58,73 +49,20 @@ void logInWithSampleAccount(GameDriver& driver) {
     tapUntilLoggedIn(driver, "login_button");
 }
 
-std::string sorted(std::vector<int> ids) {
-    std::sort(ids.begin(), ids.end());
-    return StrTool::toJsonString(ids);
+/// The client learns of recovered stamina a moment after the server has granted it.
+void waitOutStaminaRecovery(GameDriver& driver) {
+    constexpr int kLongestLoginMs = 10'000;
+    driver.stepUntil([&] { return driver.user().getRecoveryTime() > driver.server().nowMs() + kLongestLoginMs; });
 }
 
-/// What the client holds of the player, by name, so that a difference reads well.
-using Holdings = std::map<std::string, std::string>;
-
-void addUser(Holdings& held, const model::User& user) {
-    const std::map<std::string, int> numbers = {
-        {"level", user.getLevel()},
-        {"experience", user.getExperience()},
-        {"gold", user.getGold()},
-        {"brokenChart", user.getBrokenChart()},
-        {"muscle", user.getMuscle()},
-        {"worn head image", user.getCurrentHeadImage()},
-        {"story gate", user.getCurrentStoryGate()},
-        {"challenge gate", user.getCurrentChallengeGate()},
-        {"month card award taken", user.getIsReceiveSuperAward() ? 1 : 0},
-    };
-    for (const auto& [name, number] : numbers) {
-        held[name] = std::to_string(number);
-    }
-    held["power"] = StrTool::sprintf("%.4g", user.getPower());
-    held["worn equipment"] = StrTool::toJsonString(user.getCurrentEquip());
-    held["equipment"] = sorted(user.getUserEquipIds());
-    held["sign-in days"] = sorted(user.getLoginAward().getReceivedDays());
-    for (const model::UserHeadImage& image : user.getUserHeadImages()) {
-        held["head image " + std::to_string(image.getHeadImageId())] += image.getHeadImageQuality();
-    }
-}
-
-void addStores(Holdings& held, GameCache& stores) {
-    held["albums"] = sorted(*stores.getAlbumCache()->getUserAlbums());
-    held["friends"] = sorted(stores.getFriendCache()->getFriendsId());
-    for (const auto& [id, prop] : *stores.getPropCache()->getUserProps()) {
-        if (prop.getCount() != 0) {
-            held["prop " + std::to_string(id)] = std::to_string(prop.getCount());
-        }
-    }
-    for (const auto& [type, pieces] : *stores.getPieceCache()->getAllPieces()) {
-        for (const auto& [id, piece] : pieces) {
-            if (piece.getPieceNumber() != 0) {
-                held[StrTool::sprintf("pieces %d of type %d", id, type)] = std::to_string(piece.getPieceNumber());
-            }
-        }
-    }
-    stores.getMusicCache()->delStudySchemes();
-    for (const auto& [id, score] : *stores.getMusicCache()->getSchemeScores()) {
-        held["chart " + std::to_string(id)] =
-            StrTool::sprintf("%s, score %d, accuracy %.4g, honour %d", score.getUnlockFlag() ? "open" : "locked",
-                             score.getMultipleScore(), score.getProfessionScore(), score.getHonour());
-    }
-}
-
-Holdings holdingsOf(RGame& game) {
-    Holdings held;
-    addUser(held, game.getUser());
-    addStores(held, *game.getGameCache());
-    return held;
+bool isDevicePlayer(GameDriver& driver) {
+    return driver.user().getId() != kSampleUserId && !TokenFile(driver.documentDir()).read();
 }
 
 /// Up to the moment at which the login's reply has been taken over.
-void logInAgainUntilReply(GameDriver& driver) {
-    const bool isDevicePlayer = driver.user().getId() != kSampleUserId && !TokenFile(driver.documentDir()).read();
+void logInUntilReply(GameDriver& driver, bool byDevice) {
     reachLoginChoice(driver);
-    if (isDevicePlayer) {
+    if (byDevice) {
         tapUntilLoggedIn(driver, "quick_login");
     } else {
         logInWithSampleAccount(driver);
@@ -179,21 +117,30 @@ void logInAsSamplePlayer(GameDriver& driver, StartPanels panels) {
 }
 
 void logInAgain(GameDriver& driver) {
-    logInAgainUntilReply(driver);
+    logInUntilReply(driver, isDevicePlayer(driver));
     waitForHub(driver);
 }
 
-void expectClientMatchesServer(GameDriver& driver) {
-    driver.settle();
-    Holdings client = holdingsOf(driver.game());
-    logInAgainUntilReply(driver);
-    Holdings server = holdingsOf(driver.game());
-    Holdings everything = client;
-    everything.insert(server.begin(), server.end());
-    for (const auto& [name, value] : everything) {
-        EXPECT_EQ(client[name], server[name]) << name;
-    }
+void comeBackAfter(GameDriver& driver, std::chrono::hours absence) {
+    const bool byDevice = isDevicePlayer(driver);
+    driver.server().advance(absence);
+    driver.restart();
+    logInUntilReply(driver, byDevice);
     waitForHub(driver);
+}
+
+std::vector<std::string> differencesAfterLogin(GameDriver& driver) {
+    waitOutStaminaRecovery(driver);
+    driver.settle();
+    const Holdings client = holdingsOf(driver.game());
+    logInUntilReply(driver, isDevicePlayer(driver));
+    const Holdings server = holdingsOf(driver.game());
+    waitForHub(driver);
+    return differences(client, server);
+}
+
+void expectClientMatchesServer(GameDriver& driver) {
+    EXPECT_THAT(differencesAfterLogin(driver), testing::IsEmpty());
 }
 
 }  // namespace support

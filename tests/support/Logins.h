@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "support/GameDriver.h"
 
@@ -33,9 +34,12 @@ int logInAsNewPlayer(GameDriver& driver, Guide guide = Guide::Finished,
 void logInAsSamplePlayer(GameDriver& driver, StartPanels panels = StartPanels::Closed);
 /// Logs out, and in again as the same player, who then has what the server holds.
 void logInAgain(GameDriver& driver);
+/// The same, but the game is closed in between.
+void comeBackAfter(GameDriver& driver, std::chrono::hours absence);
 
-/// Logs in again, and fails the test where the client had booked something else than the server: in the user's
-/// amounts, progress and items, or in the props, pieces, albums, friends and chart scores.
+/// Logs in again, and tells where the client had booked something else than the server (see Holdings.h).
+std::vector<std::string> differencesAfterLogin(GameDriver& driver);
+/// The same, and fails the test if there is any.
 void expectClientMatchesServer(GameDriver& driver);
 
 }  // namespace support

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "model/Enums.h"
+#include "model/Honour.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ void MusicCache::grantScheme(int schemeId, bool unlocked) {
     model::SchemeScore& score = _scores[schemeId].setSchemeId(schemeId);
     score.setUnlockFlag(score.getUnlockFlag() || unlocked);
     if (std::optional<bool>* ownFlag = store::find(_ownFlagDuringTrial, schemeId)) {
-        *ownFlag = ownFlag->value_or(false) || unlocked;
+        // Buying a chart that was open on trial does not lock it.
+        *ownFlag = ownFlag->value_or(true) || unlocked;
     }
     addUserMusicOf(schemeId);
 }
@@ -71,9 +73,11 @@ void MusicCache::grantMusic(int musicId) {
         return;
     }
     const std::vector<model::Scheme>& schemes = music->getSchemes();
+    bool isReached = true;
     for (std::size_t slot = 0; slot < std::min(schemes.size(), kChartsGrantedWithSong); ++slot) {
-        if (schemes[slot].getId() != 0) {
-            grantScheme(schemes[slot].getId(), slot == 0);
+        if (const int schemeId = schemes[slot].getId(); schemeId != 0) {
+            grantScheme(schemeId, isReached);
+            isReached = model::isCleared(_scores[schemeId].getHonour());
         }
     }
 }

@@ -48,12 +48,12 @@ TEST_F(MusicCacheTest, ATrialLeavesThePlayersOwnRecordsAsTheyWere) {
 }
 
 TEST_F(MusicCacheTest, WhatIsBoughtOrEarnedDuringATrialOutlastsIt) {
-    musics.startTrials({trialOf(10), trialOf(11), trialOf(12), trialOf(21)});
+    musics.startTrials({trialOf(10), trialOf(11), trialOf(21)});
+    musics.getSchemeScoreByID(11)->setHonour(8);
     musics.grantMusic(1);
-    musics.unlockNextScore(10);
     musics.unlockNextScore(20);
     musics.delStudySchemes();
-    EXPECT_EQ(unlocked(), (Locks{{10, true}, {11, true}, {12, false}}));
+    EXPECT_EQ(unlocked(), (Locks{{10, true}, {11, true}, {12, true}}));
 }
 
 TEST_F(MusicCacheTest, GradesAtTheirThresholds) {

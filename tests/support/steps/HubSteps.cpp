@@ -92,6 +92,7 @@ void returnToHub(GameDriver& driver) {
         if (steps > kMostSteps) {
             throw std::runtime_error("the back button does not lead to the hub");
         }
+        dismissGuide(driver);
         tapBack(driver);
     }
 }

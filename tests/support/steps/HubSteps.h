@@ -21,7 +21,7 @@ void enterMode(GameDriver& driver, SceneIds::EScene mode);
 void enterUserHome(GameDriver& driver);
 void tapShopButton(GameDriver& driver);
 void tapBack(GameDriver& driver);
-/// Goes back as often as it takes.
+/// Goes back as often as it takes, and taps the guide away where it speaks.
 void returnToHub(GameDriver& driver);
 
 }  // namespace support

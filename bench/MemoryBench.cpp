@@ -1,0 +1,72 @@
+#include <algorithm>
+#include <fstream>
+
+#include "bench/support/Figure.h"
+#include "bench/support/ScreenTour.h"
+#include "core/Preference.h"
+#include "support/Fingers.h"
+#include "support/Logins.h"
+#include "support/steps/ScoreSteps.h"
+#include "support/steps/SongSteps.h"
+
+// The process also holds the server and the software renderer, whose textures are in ordinary memory.
+
+namespace {
+
+/// A size from the kernel's account of this process.
+double megabytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stod(line.substr(field.size())) * 1024 / 1e6;
+        }
+    }
+    throw std::runtime_error("the kernel does not tell " + field);
+}
+
+void draw() {
+    engine::Director::getInstance().draw();
+}
+
+/// From the free mode through the play and the score, and back.
+void playOnce(support::GameDriver& driver, int schemeId) {
+    constexpr int kFramesBetweenPictures = 120;
+    support::startFreePlay(driver, schemeId);
+    support::startSong(driver);
+    int frame = 0;
+    support::finishSong(driver, 0, [&] {
+        if (frame++ % kFramesBetweenPictures == 0) {
+            draw();
+        }
+    });
+    support::passScoreScene(driver);
+    draw();
+    driver.settle();
+    draw();
+}
+
+}  // namespace
+
+SORVANE_BENCH(MemoryOfPlays) {
+    constexpr int kPlays = 20;
+    constexpr int kWarmUpPlays = 3;
+    constexpr int kHardChart = 63;
+    support::GameDriver driver;
+    support::logInAsSamplePlayer(driver);
+    driver.game().getPreference()->setGameEffectLevel(Preference::EffectLevel_High);
+
+    std::vector<double> sizes;
+    for (int play = 0; play < kPlays; ++play) {
+        playOnce(driver, kHardChart);
+        sizes.push_back(megabytes("VmRSS:"));
+    }
+    const double growth = *std::max_element(sizes.begin() + kWarmUpPlays, sizes.end()) - sizes[kWarmUpPlays - 1];
+    bench::atMost("growth in 20 plays in a row, after the third", growth, 5, "MB");
+    bench::atMost("their peak", megabytes("VmHWM:"), 400, "MB");
+}
+
+SORVANE_BENCH(MemoryOfScreens) {
+    support::GameDriver driver;
+    bench::tourScreens(driver, [](const std::string&) { draw(); });
+    bench::atMost("the peak of a download, every screen and a play", megabytes("VmHWM:"), 400, "MB");
+}

@@ -1,0 +1,93 @@
+#include <cstdio>
+
+#include "engine/widgets/PageView.h"
+#include "play/MusicPlayer.h"
+#include "support/Fingers.h"
+#include "support/GameTest.h"
+#include "support/Logins.h"
+#include "support/steps/HubSteps.h"
+#include "support/steps/RunSteps.h"
+#include "support/steps/ScoreSteps.h"
+
+namespace {
+
+using namespace support;
+
+/// `scripts/run` shows what this prints, when there is no display.
+class Newcomer : public GameTest {
+protected:
+    void show(const std::string& what) { screenshot("newcomer_" + std::to_string(++_pictures) + "_" + what); }
+
+    void download() {
+        start({.downloaded = false});
+        advance(1);
+        show("logo");
+        waitFor("updateBtn");
+        settle();
+        show("download");
+        reachStartScreen(*this);
+    }
+
+    void meetTheHub() {
+        logInAsNewPlayer(*this, Guide::Fresh, kNewPlayerNickname, StartPanels::Open);
+        show("first_award");
+        closeStartPanels(*this);
+        EXPECT_THAT(hearGuide(*this), testing::Not(testing::IsEmpty()));
+        show("hub");
+    }
+
+    /// Each carousel already stands where the guide points.
+    void followTheGuideToTheFirstSong() {
+        tapAndSettle("panel_tiaozhan/image");
+        dismissGuide(*this);
+        show("chapters");
+        tap(find<engine::PageView>("pageview_chapter")->getCurrentPage());
+        waitForScene(RScene::EScene_ChallengeMode);
+        hearGuide(*this);
+        show("stages");
+        startRun(*this);
+    }
+
+    void playTheSong() {
+        constexpr int kComboOnPicture = 5;
+        startSong(*this);
+        bool hasPicture = false;
+        finishSong(*this, 0, [&] {
+            if (musicPlayer().getCombo() == kComboOnPicture && !std::exchange(hasPicture, true)) {
+                show("play");
+            }
+        });
+        hearResult(*this);
+        advance(4);
+        show("score");
+    }
+
+private:
+    int _pictures = 0;
+};
+
+TEST_F(Newcomer, PlaysTheFirstSong) {
+    download();
+    meetTheHub();
+    const model::User before = server().user(user().getId());
+    followTheGuideToTheFirstSong();
+    playTheSong();
+
+    const model::User stored = server().user(user().getId());
+    EXPECT_EQ(textOf("score_pro"), "100.00");
+    EXPECT_EQ(stored.getCurrentChallengeGate(), 1);
+    EXPECT_GT(stored.getGold(), before.getGold());
+    EXPECT_GT(stored.getExperience(), before.getExperience());
+
+    std::printf("%s hit %s notes with an accuracy of %s %% and scored %s.\n", stored.getNickname().c_str(),
+                textOf("perfect_number").c_str(), textOf("score_pro").c_str(), textOf("dec_back/score").c_str());
+    std::printf("The server stored: stage %d passed, %d Gold (+%d), %d experience (+%d).\n",
+                stored.getCurrentChallengeGate(), stored.getGold(), stored.getGold() - before.getGold(),
+                stored.getExperience(), stored.getExperience() - before.getExperience());
+    std::printf("Screenshots: %snewcomer_*.png\n", screensFolder().c_str());
+
+    passScoreScene(*this);
+    expectClientMatchesServer(*this);
+}
+
+}  // namespace
