@@ -27,17 +27,8 @@ std::string nameFor(const char* prefix, int kind) {
     return prefix + std::to_string(kind + 1);
 }
 
-std::optional<model::Goods> goodsOf(const RGame& game, int productId, GoodsType type) {
-    for (const auto& [id, goods] : game.getGameCache()->getGoodsCache()->getGoodsByType(type)) {
-        if (goods.getProductId() == productId) {
-            return goods;
-        }
-    }
-    return std::nullopt;
-}
-
 void openEquipCard(const RGame& game, int equipId) {
-    if (const auto goods = goodsOf(game, equipId, GoodsType_Equip)) {
+    if (const model::Goods* goods = goodsOf(equipId, GoodsType_Equip, *game.getGameCache())) {
         UIUtils::addNodeFadeIn(game.getCurrentScene(), RLayerEquipProperty::create(goods->getId()));
     }
 }
@@ -167,8 +158,9 @@ void RLayerUserInfoCard::onAddFriendClicked() const {
 }
 
 void RLayerUserInfoCard::onItemClicked(TOGGLEVIEW kind, const Collectible& entry, engine::Widget* item) {
-    const auto goods = goodsOf(*_game, entry.id, kind == TOGGLEVIEW_Scenes ? GoodsType_Equip : GoodsType_HeadImage);
-    if (!goods || ownsProductOf(*goods, *_game->getGameCache())) {
+    const GoodsType type = kind == TOGGLEVIEW_Scenes ? GoodsType_Equip : GoodsType_HeadImage;
+    const model::Goods* goods = goodsOf(entry.id, type, *_game->getGameCache());
+    if (goods == nullptr || ownsProductOf(*goods, *_game->getGameCache())) {
         return;
     }
     Collectible gained = entry;

@@ -13,6 +13,7 @@
 #include "net/stores/UserCache.h"
 #include "scenes/flow/ForeverUICom.h"
 #include "scenes/helpers/Taps.h"
+#include "ui/boxes/Prompts.h"
 #include "ui/guide/RUIComGuide.h"
 #include "ui/home/FriendRows.h"
 #include "ui/rules/RankingUtils.h"
@@ -157,11 +158,7 @@ void RLayerUHFriends::addFriend() {
         _friendList->doLayout();
         _friendList->scrollToBottom();
     });
-    box->setCallback([field, showRow](int tag) {
-        if (tag == kBoxYes) {
-            requestFriendship(StrTool::toInt(field->getString()), showRow);
-        }
-    });
+    box->setCallback(ifYes([field, showRow] { requestFriendship(StrTool::toInt(field->getString()), showRow); }));
     box->show();
 }
 

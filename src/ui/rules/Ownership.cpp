@@ -5,8 +5,18 @@
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/GiftBagCache.h"
+#include "net/stores/GoodsCache.h"
 #include "net/stores/HeadImageCache.h"
 #include "net/stores/MusicCache.h"
+
+const model::Goods* goodsOf(int productId, GoodsType type, const GameCache& cache) {
+    for (const auto& [id, goods] : *cache.getGoodsCache()->getGoods()) {
+        if (goods.hasId() && goods.getType() == type && goods.getProductId() == productId) {
+            return &goods;
+        }
+    }
+    return nullptr;
+}
 
 bool ownsProductOf(const model::Goods& goods, const GameCache& cache) {
     const int id = goods.getProductId();

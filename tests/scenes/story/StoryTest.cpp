@@ -72,6 +72,11 @@ TEST_F(Story, AWholeChapterLeadsToItsResultAndBackToTheHub) {
         ASSERT_EQ(shownScene(), RScene::EScene_StoryMode);
         ASSERT_EQ(user().getCurrentStoryGate(), gate);
         clearGate();
+        if (gate == 1) {
+            hearResult(*this);
+            advance(2);
+            screenshot("score_story");
+        }
         passScoreScene(*this);
         total += static_cast<int>(game().getGameManager()->score.multipleScore);
         watch(gate);

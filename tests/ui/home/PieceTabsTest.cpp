@@ -208,7 +208,6 @@ TEST_F(PieceTabs, AHeadImageThatPiecesDoNotUnlockIsStillUpgradedByThem) {
     logInAsSamplePlayer(*this);
     stores().getPieceCache()->setPieceNumberByType(PieceCache::PieceType_HeadImage, kRozid, 99);
     openHomeTab(*this, "headimage");
-    screenshot("home_headimage_first");
     EXPECT_FALSE(shows(kRozid, "chip_lo_bar"));
     tapInHomeItem(*this, kRozid, "chip_lo_light");
     EXPECT_TRUE(showsText("10 pieces")) << testing::PrintToString(shownTexts());

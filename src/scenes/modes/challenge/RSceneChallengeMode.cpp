@@ -18,6 +18,7 @@
 #include "scenes/helpers/UIUtils.h"
 #include "scenes/modes/challenge/GateRules.h"
 #include "scenes/modes/props/RSelectProp.h"
+#include "ui/boxes/Prompts.h"
 #include "ui/guide/RUIComGuide.h"
 
 namespace {
@@ -35,11 +36,7 @@ constexpr std::array<RUIComGuide::Text, model::kLastTeachingGate> kLessonHints =
 };
 
 void offer(RGame& game, const std::string& text, std::function<void()> accepted) {
-    game.getForeverUICom()->getChoiceMB()->show(text, [accepted = std::move(accepted)](int tag) {
-        if (tag == kBoxYes) {
-            accepted();
-        }
-    });
+    game.getForeverUICom()->getChoiceMB()->show(text, ifYes(std::move(accepted)));
 }
 
 }  // namespace

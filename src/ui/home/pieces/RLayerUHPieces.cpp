@@ -21,6 +21,7 @@
 #include "ui/home/pieces/PieceRequests.h"
 #include "ui/home/pieces/RLayerUHCompose.h"
 #include "ui/rules/BuyHelper.h"
+#include "ui/rules/Ownership.h"
 
 using engine::child;
 using engine::ImageView;
@@ -220,19 +221,10 @@ void RLayerUHPieces::selectItem(const PieceCustom& entry) {
 }
 
 void RLayerUHPieces::showItemCard(int id) const {
-    const model::Goods* goods = findGoods(id);
+    const model::Goods* goods = goodsOf(id, _kind.goodsType, *RGame::getInstance()->getGameCache());
     if (const auto card = goods != nullptr ? RLayerEquipProperty::create(goods->getId()) : nullptr) {
         card->openOver(RGame::getInstance()->getCurrentScene());
     }
-}
-
-const model::Goods* RLayerUHPieces::findGoods(int id) const {
-    for (const auto& [goodsId, goods] : *RGame::getInstance()->getGameCache()->getGoodsCache()->getGoods()) {
-        if (goods.hasId() && goods.getType() == _kind.goodsType && goods.getProductId() == id) {
-            return &goods;
-        }
-    }
-    return nullptr;
 }
 
 void RLayerUHPieces::present(const PieceOffer& offer, std::function<void()> step) {
@@ -248,7 +240,7 @@ void RLayerUHPieces::present(const PieceOffer& offer, std::function<void()> step
 
 void RLayerUHPieces::offerPurchase(const PieceCustom& entry, MultiLanguage::EDescriptionType question) {
     RGame& game = *RGame::getInstance();
-    const model::Goods* goods = findGoods(entry.id());
+    const model::Goods* goods = goodsOf(entry.id(), _kind.goodsType, *game.getGameCache());
     if (goods == nullptr) {
         game.showMessage(describe(MultiLanguage::EDescriptionType_GetGoodsError));
         return;

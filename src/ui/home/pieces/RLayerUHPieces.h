@@ -113,7 +113,6 @@ private:
     void setItem(engine::Widget* item, const PieceCustom& entry);
     void selectItem(const PieceCustom& entry);
     void showItemCard(int id) const;
-    const model::Goods* findGoods(int id) const;
     void checkPieceNotice() const;
 
     Kind _kind;
