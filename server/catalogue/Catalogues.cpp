@@ -1,5 +1,7 @@
 #include "server/catalogue/Catalogues.h"
 
+#include <functional>
+
 #include "base/Files.h"
 #include "base/Json.h"
 #include "model/GateIndex.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Json.h"
 #include "server/Secrets.h"
 #include "server/requests/Routes.h"

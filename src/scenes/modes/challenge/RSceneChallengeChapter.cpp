@@ -1,5 +1,7 @@
 #include "scenes/modes/challenge/RSceneChallengeChapter.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "core/GameManager.h"
 #include "core/RGame.h"

@@ -1,5 +1,6 @@
 #include "scenes/modes/challenge/RSceneChallengeMode.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/GameManager.h"
