@@ -10,8 +10,8 @@ constexpr std::ptrdiff_t kMostBatchesPassed = 128;
 
 }  // namespace
 
-std::vector<std::size_t> regroupedOrder(std::span<const Rect> bounds, const CanShareCall& canShareCall) {
-    std::vector<std::size_t> order;
+void regroupedOrder(std::span<const Rect> bounds, const CanShareCall& canShareCall, std::vector<std::size_t>& order) {
+    order.clear();
     order.reserve(bounds.size());
     for (std::size_t batch = 0; batch < bounds.size(); ++batch) {
         const auto limit = order.rbegin() + std::min(std::ssize(order), kMostBatchesPassed);
@@ -20,7 +20,6 @@ std::vector<std::size_t> regroupedOrder(std::span<const Rect> bounds, const CanS
         });
         order.insert(stop != limit && canShareCall(*stop, batch) ? stop.base() : order.end(), batch);
     }
-    return order;
 }
 
 }  // namespace engine

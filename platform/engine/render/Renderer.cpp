@@ -167,33 +167,37 @@ void Renderer::flush(Size targetPixels, Color clearColor) {
 }
 
 void Renderer::regroup() {
-    std::vector<Rect> bounds;
-    bounds.reserve(_commands.size());
+    _batchBounds.clear();
     for (const Command& command : _commands) {
         // Code or a program of the caller's own may draw anywhere.
         const bool isPlain = !command.drawCalls && !command.material.program;
-        bounds.push_back(isPlain ? boundsOf({_quads.data() + command.firstQuad, command.quadCount}) : command.clip);
+        _batchBounds.push_back(isPlain ? boundsOf({_quads.data() + command.firstQuad, command.quadCount})
+                                       : command.clip);
     }
-    const std::vector<std::size_t> order = regroupedOrder(
-        bounds, [this](std::size_t first, std::size_t second) { return _commands[first].canTake(_commands[second]); });
-    if (std::is_sorted(order.begin(), order.end())) {
+    regroupedOrder(
+        _batchBounds,
+        [this](std::size_t first, std::size_t second) { return _commands[first].canTake(_commands[second]); },
+        _batchOrder);
+    if (std::is_sorted(_batchOrder.begin(), _batchOrder.end())) {
         return;
     }
 
-    std::vector<Command> commands;
+    _regroupedCommands.clear();
     _regroupedQuads.clear();
-    for (const std::size_t index : order) {
+    for (const std::size_t index : _batchOrder) {
         Command& command = _commands[index];
         const std::span quads(_quads.data() + command.firstQuad, command.quadCount);
-        if (!commands.empty() && commands.back().canTake(command)) {
-            commands.back().quadCount += command.quadCount;
+        if (!_regroupedCommands.empty() && _regroupedCommands.back().canTake(command)) {
+            _regroupedCommands.back().quadCount += command.quadCount;
         } else {
             command.firstQuad = _regroupedQuads.size();
-            commands.push_back(std::move(command));
+            _regroupedCommands.push_back(std::move(command));
         }
         _regroupedQuads.insert(_regroupedQuads.end(), quads.begin(), quads.end());
     }
-    _commands = std::move(commands);
+    _commands.swap(_regroupedCommands);
+    // What is left holds textures and programs that the next frame may no longer need.
+    _regroupedCommands.clear();
     _quads.swap(_regroupedQuads);
 }
 

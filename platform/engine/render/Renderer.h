@@ -93,9 +93,12 @@ private:
     void applyClip(const Rect& clip, Size targetPixels) const;
 
     std::vector<Quad> _quads;
-    /// Kept for its memory.
-    std::vector<Quad> _regroupedQuads;
     std::vector<Command> _commands;
+    /// Kept for their memory, so that a frame like the last allocates nothing.
+    std::vector<Quad> _regroupedQuads;
+    std::vector<Command> _regroupedCommands;
+    std::vector<Rect> _batchBounds;
+    std::vector<std::size_t> _batchOrder;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;
     Ref<Texture> _white;
