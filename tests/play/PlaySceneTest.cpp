@@ -63,6 +63,22 @@ TEST_F(PlayScene, AFullComboIsCelebratedBeforeTheResult) {
     EXPECT_EQ(state().score.evaluation, 6);
 }
 
+TEST_F(PlayScene, WithoutItsAnimationsThePlayGoesOnAtOnce) {
+    useTestTuning();
+    logIn();
+    for (const char* file : {"flash/startBtnClicked/startBtnClicked.gaf", "flash/manfen/manfentexiao.json"}) {
+        ASSERT_TRUE(std::filesystem::remove(documentDir() + file)) << file;
+    }
+    play(taps(3));
+    Fingers fingers(player());
+    playTo(fingers, 3000);
+    skipToEnd();
+    waitForResult();
+    EXPECT_EQ(state().score.honour, 8);
+    EXPECT_THAT(base::takeMissingResources(),
+                testing::ElementsAre(testing::EndsWith("manfentexiao.json"), testing::EndsWith("startBtnClicked.gaf")));
+}
+
 TEST_F(PlayScene, AChartWithoutNotesIsNoClear) {
     play({{1}}, {.bpm = 0});
     skipToEnd();
