@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/util/Random.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/text/Label.h"
@@ -18,9 +20,14 @@ class EffectGallery : public support::EngineTest, public testing::WithParamInter
 protected:
     static Vec2 cell(std::size_t index) { return {95 + 189 * (index % 6), 565 - 158 * (index / 6)}; }
 
-    void caption(std::string_view text, std::size_t index) {
-        add(engine::Label::create(std::string(text), "commom/FNT/ARIALN.TTF", 13), cell(index) - Vec2(0, 76))
-            ->setLocalZOrder(9);
+    /// Long names wrap at their words, so that neighbouring captions stay apart.
+    void caption(std::string_view name, std::size_t index) {
+        std::string text(name);
+        std::ranges::replace(text, '_', ' ');
+        engine::Label* label = add(engine::Label::create(text, "commom/FNT/ARIALN.TTF", 13), cell(index) - Vec2(0, 72));
+        label->setMaxLineWidth(170);
+        label->setAlignment(engine::HorizontalAlignment::Center);
+        label->setLocalZOrder(9);
     }
 
     water::RippleSprite* addPond() {
