@@ -10,7 +10,7 @@
 
 namespace {
 
-/// Unlike `asInt`, this takes a fraction for a member of the wrong type.
+/// A member that is not a whole number, a fraction included, reads as absent; `asInt` would cut the fraction.
 int readInt(base::Json value) {
     return value.isInt() ? value.asInt() : 0;
 }
