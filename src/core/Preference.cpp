@@ -1,6 +1,8 @@
 #include "core/Preference.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "base/Json.h"
 #include "core/RGame.h"
@@ -17,6 +19,16 @@ int readInt(base::Json value) {
 
 float readVolume(base::Json value) {
     return std::clamp(value.asFloat(), 0.0F, 1.0F);
+}
+
+/// What "%f" writes in the C locale. A host may set a locale with a decimal comma, and the file must stay JSON.
+std::string withSixDecimals(float value) {
+    constexpr int kDecimals = 6;
+    std::array<char, 64> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<double>(value),
+                              std::chars_format::fixed, kDecimals)
+                    .ptr;
+    return {digits.data(), end};
 }
 
 }  // namespace
@@ -67,8 +79,8 @@ void Preference::saveDataToFile() const {
     const auto addMember = [&text](const char* name, const std::string& value) {
         text += StrTool::sprintf("\"%s\": %s,\n", name, value.c_str());
     };
-    addMember("effectSound", StrTool::sprintf("%f", _effectVolume));
-    addMember("musicSound", StrTool::sprintf("%f", _musicVolume));
+    addMember("effectSound", withSixDecimals(_effectVolume));
+    addMember("musicSound", withSixDecimals(_musicVolume));
     addMember("gameSpeed", StrTool::toString(_gameSpeed));
     addMember("audioLatency", StrTool::toString(_audioLatencyMs));
     addMember("effectSoundEnable", StrTool::toString(_effectSoundEnabled));
