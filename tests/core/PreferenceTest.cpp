@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "core/Preference.h"
+#include "support/DecimalComma.h"
 #include "support/platform/Paths.h"
 
 namespace {
@@ -24,6 +25,9 @@ protected:
 };
 
 TEST_F(Settings, AreWrittenInTheirExactFormAndReadBackExceptForTheLatency) {
+    // A host may format numbers with a decimal comma; the file must not.
+    const support::DecimalComma comma;
+    EXPECT_TRUE(comma.isActive());
     Preference settings(folder.path());
     settings.setEffectSoundVolume(0.5F);
     settings.setMusicSoundVolume(0.25F);

@@ -5,6 +5,7 @@
 
 #include "net/json/ClassRegistry.h"
 #include "net/json/RecordUtil.h"
+#include "support/DecimalComma.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ TEST(RecordJson, WritesOnlySetFieldsAndEscapesTexts) {
 }
 
 TEST(RecordJson, WritesFloatsWithSixDigitsAndNeverAsInvalidJson) {
+    // Not even in a host's locale that writes a decimal comma.
+    const support::DecimalComma comma;
+    EXPECT_TRUE(comma.isActive());
     using Limits = std::numeric_limits<float>;
     const std::pair<float, std::string> cases[] = {{100, "100"},
                                                    {0.1F, "0.1"},
