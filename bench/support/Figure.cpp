@@ -54,6 +54,16 @@ bool passesInOwnProcess(const std::string& name) {
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
+int listAll() {
+    std::printf(
+        "Usage: sorvane-bench [NAME]\nRuns every benchmark, or only NAME, and prints each figure beside its limit.\n"
+        "Exits non-zero when a limit is missed. The benchmarks:\n");
+    for (const auto& [name, run] : benchmarks()) {
+        std::printf("  %s\n", name.c_str());
+    }
+    return 0;
+}
+
 int runAll() {
     std::string failed;
     for (const auto& [name, run] : benchmarks()) {
@@ -107,5 +117,9 @@ bool add(const char* name, void (*run)()) {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    return argc > 1 ? bench::runHere(argv[1]) : bench::runAll();
+    if (argc > 1) {
+        const std::string name = argv[1];
+        return name == "--help" || name == "-h" ? bench::listAll() : bench::runHere(name);
+    }
+    return bench::runAll();
 }
