@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <iterator>
 #include <numbers>
 #include <random>
 #include <thread>
@@ -170,6 +172,23 @@ TEST(RealTimeOutput, WithoutADeviceAStreamStillPlaysToItsEnd) {
         std::this_thread::yield();
     }
     EXPECT_THAT(lines, testing::ElementsAre(testing::HasSubstr("no audio device")));
+}
+
+TEST(RealTimeOutput, StreamsTakeNoThreadOfTheirOwn) {
+    const auto threadCount = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    const base::LogRedirect quiet([](const std::string&) {});
+    const support::TemporaryFolder folder;
+    const std::string path = support::writeTone(folder, "tone.ogg", kHertz, 0.5);
+    const auto mixer = std::make_shared<Mixer>(1000);
+
+    const auto threadsOfTheMixer = threadCount();
+    std::vector<std::unique_ptr<Voice>> voices;
+    for (int stream = 0; stream < 40; ++stream) {
+        voices.push_back(mixer->openStream(path));
+    }
+    voices.front()->play();
+    EXPECT_EQ(threadCount(), threadsOfTheMixer);
 }
 
 }  // namespace
