@@ -1,5 +1,6 @@
 #include "scenes/results/score/ResultGuide.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
