@@ -16,7 +16,8 @@ struct TrueTypeStyle {
     float outlineWidth = 0;
     bool bold = false;
 
-    auto operator<=>(const TrueTypeStyle&) const = default;
+    // clang-tidy 14 takes the comparison with 0 that a defaulted <=> stands for to be a null pointer.
+    auto operator<=>(const TrueTypeStyle&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Rasterises each glyph when it is first drawn, at the density of the window.

@@ -76,8 +76,10 @@ private:
     }
 
     void skipPast(std::string_view lowerCaseText) {
-        const auto found = std::ranges::search(_rest, lowerCaseText, {}, lowerCase);
-        _rest = {found.end(), _rest.end()};
+        // Not std::ranges::search: clang 14, and so clang-tidy, cannot parse it in libstdc++ 12.
+        const auto found = std::search(_rest.begin(), _rest.end(), lowerCaseText.begin(), lowerCaseText.end(),
+                                       [](char text, char wanted) { return lowerCase(text) == wanted; });
+        _rest = {found == _rest.end() ? found : found + std::ssize(lowerCaseText), _rest.end()};
     }
 
     /// A '>' inside an attribute's quotes does not end the tag.
