@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/sound/MusicConverter.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/Lookup.h"
@@ -223,6 +224,19 @@ TEST_F(Challenge, AGateWithoutChartsOrAnUnknownChapterStartsNothing) {
     goToScene(RScene::EScene_ChallengeMode);
     EXPECT_FALSE(isShown("start_panel"));
     returnToHub(*this);
+}
+
+TEST_F(Challenge, ChaptersAfterTheTenthPlayNoMusic) {
+    logInAt(100, 30);
+    model::Challenge eleventh = *stores().getChallengeCache()->getChallengeById(3);
+    (*stores().getChallengeCache()->getChallenges())[11] = eleventh.setId(11);
+    game().getGameManager()->challengeGate = {11, 1};
+    goToScene(RScene::EScene_ChallengeMode);
+    advance(1);
+    EXPECT_TRUE(isShown("start_panel"));
+    EXPECT_EQ(game().getBackGroundMusicByType(EBGM_ChallengeHard), nullptr);
+    EXPECT_EQ(game().getMusicConverter()->getMusic(), nullptr);
+    base::takeMissingResources();  // the chapter's own pictures were never drawn
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/steps/HubSteps.h"
 #include "support/steps/ShopSteps.h"
 #include "ui/ranking/PlayerBoardRow.h"
+#include "ui/ranking/RankingWindow.h"
 
 using namespace support;
 using testing::IsEmpty;
@@ -139,4 +140,21 @@ TEST_F(Rankings, BackClosesTheShopOverTheBoardsAndThenTheBoards) {
     openRankings(*this);
     EXPECT_EQ(rowCount(), 13);
     EXPECT_THAT(proxy.requests(kBoards), IsEmpty());
+}
+
+TEST_F(Rankings, TheBoardsCoverTheHubAndAReplacedWindowTakesItsNodeAway) {
+    logInAsSamplePlayer(*this);
+    const engine::Vec2 hubButton = centerOf("button_ranking");
+    proxy.forgetRequests();
+    openRankings(*this);
+    tapAt(hubButton);
+    settle();
+    EXPECT_THAT(proxy.requests(kBoards), SizeIs(1));
+
+    const std::size_t shown = findAll("listview_ranking").size();
+    auto window = RankingWindow::create(&game());
+    scene()->addChild(window->getRoot());
+    window = RankingWindow::create(&game());
+    scene()->addChild(window->getRoot());
+    EXPECT_EQ(findAll("listview_ranking").size(), shown + 1);
 }
