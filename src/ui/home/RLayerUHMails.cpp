@@ -40,14 +40,26 @@ MailCache& mailStore() {
     return *RGame::getInstance()->getGameCache()->getMailCache();
 }
 
-/// The words of an announcement, a paragraph to a line.
-std::string withoutMarkup(const std::string& html) {
+/// The words of an announcement, with a blank line between paragraphs. The letter's own title heads it, so a heading
+/// that repeats it is left out.
+std::string withoutMarkup(const std::string& html, const std::string& title) {
+    using Kind = engine::HtmlParagraph::Kind;
     std::string words;
+    Kind previous = Kind::Body;
     for (const engine::HtmlParagraph& paragraph : engine::parseHtml(html)) {
-        words += words.empty() ? "" : "\n";
+        std::string line;
         for (const engine::HtmlRun& run : paragraph.runs) {
-            words += run.text;
+            line += run.text;
         }
+        if (paragraph.kind == Kind::Heading && line == title) {
+            continue;
+        }
+        if (!words.empty()) {
+            // A list keeps its items together; paragraphs are set apart.
+            words += paragraph.kind == Kind::ListItem && previous == Kind::ListItem ? "\n" : "\n\n";
+        }
+        words += line;
+        previous = paragraph.kind;
     }
     return words;
 }
@@ -152,7 +164,7 @@ void RLayerUHMails::selectMail(const model::Email& mail, engine::Widget* item) {
 }
 
 void RLayerUHMails::selectAnnouncement(const model::Announcement& announcement) {
-    _mailInfo->show(announcement.getTitle(), withoutMarkup(announcement.getContent()), {});
+    _mailInfo->show(announcement.getTitle(), withoutMarkup(announcement.getContent(), announcement.getTitle()), {});
     const auto window = RLayerAnnounce::create();
     window->showAnnounce(withLineBreaks(announcement.getContent()),
                          static_cast<RLayerAnnounce::AnnounceViewType>(announcement.getType()));

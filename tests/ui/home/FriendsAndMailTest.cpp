@@ -155,6 +155,8 @@ TEST_F(MailTab, AnAnnouncementIsNotTheMailOfItsId) {
     screenshot("home_letter_news");
     EXPECT_FALSE(isShown("button_receive"));
     EXPECT_FALSE(showsText("<p>"));
+    EXPECT_THAT(textOf("text_context"), testing::Not(testing::StartsWith(textOf("text_title"))));
+    EXPECT_THAT(textOf("text_context"), testing::HasSubstr(".\n\n")) << "paragraphs are set apart";
 }
 
 TEST_F(MailTab, TheReplyMayComeAfterTheTabHasGone) {
