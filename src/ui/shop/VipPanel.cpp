@@ -88,7 +88,9 @@ void fillRow(Widget* row, const model::Vip& level, const RGame& game) {
 }  // namespace
 
 VipPanel::VipPanel(RGame& game, Widget* shopLayout)
-    : _game(game), _badge(child<ImageView>(shopLayout, "market/vip_image")) {
+    : _game(game),
+      _badge(child<ImageView>(shopLayout, "market/vip_image")),
+      _shelf(child(shopLayout, "market/panel_propbase")) {
     addVipLayout(shopLayout);
 }
 
@@ -124,6 +126,7 @@ void VipPanel::followReceipt() {
 
 void VipPanel::showVipInfos() {
     _window->setVisible(true);
+    _shelf->setVisible(false);
     auto* list = child<engine::ListView>(_window, "vip_listview");
     list->removeAllItems();
     std::vector<model::Vip> levels = _game.getGameCache()->getVipCache()->vips;
@@ -136,4 +139,5 @@ void VipPanel::showVipInfos() {
 
 void VipPanel::closeVipWindow() {
     _window->setVisible(false);
+    _shelf->setVisible(true);
 }

@@ -23,6 +23,8 @@ private:
 
     RGame& _game;
     engine::ImageView* _badge;
+    /// The shelf lies wholly under the open window, so it is not drawn meanwhile.
+    engine::Widget* _shelf;
     engine::Ref<engine::Widget> _window;
     int _shownReceipt = 0;
 };

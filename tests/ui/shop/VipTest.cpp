@@ -54,5 +54,6 @@ TEST_F(Vip, TheHeaderFollowsTheReceiptAndTheWindowLocksWhatIsNotReached) {
         screenshot("shop_vip");
         tapAndSettle("vip_background/button_close");
         EXPECT_FALSE(isShown("vipbackground"));
+        EXPECT_TRUE(isShown("panel_propbase")) << "the shelf under the window comes back";
     }
 }
