@@ -95,6 +95,7 @@ TEST_F(MainHub, OpensAtTheModeEnteredLastAndIgnoresTapsOnSidePages) {
         game().getGameCache()->getFootprint()->lastModeScene = lastMode;
         goToScene(RScene::EScene_Main);
         EXPECT_EQ(currentPage(), page);
+        screenshot("hub_" + page);
     }
 }
 
