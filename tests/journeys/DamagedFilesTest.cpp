@@ -4,6 +4,7 @@
 #include "base/MissingResources.h"
 #include "core/Preference.h"
 #include "core/util/RUnzip.h"
+#include "core/util/Tools.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/KeyValueStore.h"
 #include "engine/layout/Layout.h"
@@ -186,7 +187,6 @@ TEST_F(DamagedFiles, SettingsGiveTheirDefaultsWhereTheyCannotBeRead) {
     const std::string wholeSettings = base::readFile(folder.path() + "preferece.json").value();
     for (const std::string& copy : damagedCopies(wholeSettings, kSeed, 60)) {
         folder.write("preferece.json", copy);
-        std::string saved;
         {
             const Preference settings(folder.path());
             EXPECT_THAT(settings.getMusicSoundVolume(), testing::AllOf(testing::Ge(0), testing::Le(1)));
@@ -194,20 +194,20 @@ TEST_F(DamagedFiles, SettingsGiveTheirDefaultsWhereTheyCannotBeRead) {
             EXPECT_THAT(settings.getGameEffectLevel(), testing::AllOf(testing::Ge(Preference::EffectLevel_Low),
                                                                       testing::Le(Preference::EffectLevel_High)));
         }
-        // What is saved after a damaged file reads back whole.
-        saved = base::readFile(folder.path() + "preferece.json").value();
-        const Preference again(folder.path());
-        EXPECT_EQ(base::readFile(folder.path() + "preferece.json"), saved);
+        // What is saved after a damaged file reads back whole, and is saved again as it was.
+        const std::string saved = base::readFile(folder.path() + "preferece.json").value();
         EXPECT_TRUE(isJsonObject(saved)) << saved;
+        { const Preference again(folder.path()); }
+        EXPECT_EQ(base::readFile(folder.path() + "preferece.json"), saved);
     }
 
+    // The counter of the screenshots names the next picture.
     engine::FileUtils::getInstance().setWritablePath(folder.path());
-    engine::KeyValueStore().setInteger("SCREENSHOT", 7);
+    engine::KeyValueStore().setInteger(Tools::kScreenshotCounterKey, 7);
     for (const std::string& copy : damagedCopies(base::readFile(folder.path() + "KeyValues.json").value(), kSeed, 20)) {
         folder.write("KeyValues.json", copy);
-        engine::KeyValueStore store;
-        store.setInteger("SCREENSHOT", store.getInteger("SCREENSHOT") + 1);
-        EXPECT_TRUE(isJsonObject(base::readFile(folder.path() + "KeyValues.json").value()));
+        EXPECT_THAT(Tools::screenShoot(), testing::MatchesRegex(".*/SorvaneScreenShot_[1-9][0-9]*\\.png"));
+        EXPECT_GT(engine::KeyValueStore().getInteger(Tools::kScreenshotCounterKey), 1);
     }
     engine::FileUtils::getInstance().setWritablePath(documentDir());
 

@@ -62,6 +62,12 @@ std::string ChildProcess::waitForLine(std::string_view part) const {
     return "";
 }
 
+void ChildProcess::signal(int signal) const {
+    if (_id > 0) {
+        kill(_id, signal);
+    }
+}
+
 int ChildProcess::end(int signal) {
     int status = 0;
     if (_id > 0) {

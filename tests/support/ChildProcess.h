@@ -19,6 +19,8 @@ public:
     /// The next line of its two outputs that holds this. Empty when it ends, or says nothing for a minute, before that.
     std::string waitForLine(std::string_view part = {}) const;
 
+    /// Sends the signal and goes on at once.
+    void signal(int signal) const;
     /// Returns the exit code, or -1 when the signal killed it. Signal 0 only waits.
     int end(int signal);
 

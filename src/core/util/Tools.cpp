@@ -1,6 +1,7 @@
 #include "core/util/Tools.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Log.h"
 #include "base/Utf8.h"
@@ -11,7 +12,11 @@
 
 std::string Tools::screenShoot() {
     engine::KeyValueStore store;
-    const int number = store.getInteger(kScreenshotCounterKey);
+    // A damaged store may hold any number; the pictures are numbered from 1, and the next number must fit.
+    int number = store.getInteger(kScreenshotCounterKey);
+    if (number < 1 || number == std::numeric_limits<int>::max()) {
+        number = 1;
+    }
     std::string path =
         engine::FileUtils::getInstance().getWritablePath() + "SorvaneScreenShot_" + std::to_string(number) + ".png";
     const engine::Image frame = engine::Director::getInstance().captureFrame();

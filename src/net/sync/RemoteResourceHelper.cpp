@@ -51,6 +51,7 @@ std::shared_ptr<RemoteResourceHelper> RemoteResourceHelper::create(RGame* game) 
 ESyncState RemoteResourceHelper::getNormalFilesState() {
     if (_state == ESyncState_SyncingObjects && _catalogues.isDone()) {
         _state = ESyncState_ObjectsDone;
+        base::log("finish sync objects");
     }
     return _state;
 }
