@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "engine/Director.h"
 #include "support/ChildProcess.h"
+#include "support/GameDriver.h"
 #include "support/LocalServer.h"
+#include "support/Screen.h"
 
 /// The program is killed outright at moments of its first start, and must then start again in the same data folder.
 namespace {
@@ -67,6 +72,121 @@ protected:
     const support::TemporaryFolder data;
 };
 
+/// The download waits for the player to take the offer, so these starts run on a display of their own, where a
+/// click can reach the offer's button.
+class KilledDownload : public KilledStart {
+protected:
+    static constexpr engine::Size kFramePixels{852, 480};
+    /// The offer stands silent until it is taken; a click that came before its button is repeated after this.
+    static constexpr std::chrono::milliseconds kClickRepeat{1500};
+    static constexpr int kMostClicks = 20;
+
+    KilledDownload() : _buttonPixel(updateButtonPixel()) {
+        for (std::string line = _display.waitForLine(); !line.empty(); line = _display.waitForLine()) {
+            if (line.find_first_not_of("0123456789") == std::string::npos) {
+                setenv("DISPLAY", (":" + line).c_str(), 1);
+                break;
+            }
+        }
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        // The X11 session bus keeps a buffer to the end, which the leak checker of a sanitized build would report.
+        const char* options = std::getenv("LSAN_OPTIONS");
+        const std::string suppressions = _settings.write("leaks", "leak:libdbus-1.so\n");
+        setenv("LSAN_OPTIONS", ((options ? options + std::string(":") : "") + "suppressions=" + suppressions).c_str(),
+               1);
+    }
+
+    ~KilledDownload() override {
+        restore("DISPLAY", _oldDisplay);
+        restore("LSAN_OPTIONS", _oldLeakOptions);
+    }
+
+    std::unique_ptr<ChildProcess> startGame() const {
+        return std::make_unique<ChildProcess>(
+            "sorvane", std::vector<std::string>{"--data", data.path(), "--size",
+                                                std::to_string(static_cast<int>(kFramePixels.width)) + "x" +
+                                                    std::to_string(static_cast<int>(kFramePixels.height)),
+                                                "--server", server.address() + "/"});
+    }
+
+    /// Reads the game's lines until one holds the part, taking each offer of a download on the way. False when the
+    /// game ends first.
+    bool takeOffersUntil(const ChildProcess& game, std::string_view part) const {
+        bool offered = false;
+        for (int clicks = 0; clicks < kMostClicks;) {
+            const std::string line = game.waitForLine({}, offered ? kClickRepeat : std::chrono::minutes(1));
+            if (line.find(part) != std::string::npos) {
+                return true;
+            }
+            if (line.empty() && offered) {
+                click(game);
+                ++clicks;
+            } else if (line.empty()) {
+                return false;
+            }
+            if (line.find("finish check files") != std::string::npos) {
+                offered = true;
+            } else if (line.find("start download") != std::string::npos ||
+                       line.find("do sync objects") != std::string::npos) {
+                offered = false;
+            }
+        }
+        return false;
+    }
+
+    /// Every file of the synchronisation is there, as it was served. Songs come later, when they are first played.
+    void expectDownloadWhole() const {
+        int files = 0;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(support::documentsFolder())) {
+            const std::string name = entry.path().lexically_relative(support::documentsFolder());
+            if (entry.is_regular_file() && !name.starts_with("Music/")) {
+                ++files;
+                EXPECT_TRUE(base::readFile(data.path() + name) == base::readFile(entry.path())) << name;
+            }
+        }
+        EXPECT_GT(files, 0);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.path())) {
+            const std::string name = entry.path().filename();
+            EXPECT_FALSE(name.ends_with(".partial") || name.ends_with(".unpacking")) << entry.path();
+        }
+    }
+
+private:
+    static std::optional<std::string> variable(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    static void restore(const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+    /// Where the offer's button lies on a frame of `kFramePixels`, from its top left.
+    static engine::Vec2 updateButtonPixel() {
+        support::GameDriver driver;
+        driver.start({.downloaded = false});
+        driver.waitFor("updateBtn");
+        const engine::Vec2 point = support::centerOf("updateBtn");
+        const engine::Size design = engine::Director::getInstance().getDesignSize();
+        driver.stop();
+        return {point.x * kFramePixels.width / design.width,
+                (design.height - point.y) * kFramePixels.height / design.height};
+    }
+
+    void click(const ChildProcess& game) const {
+        ChildProcess tool(
+            "/usr/bin/xdotool",
+            {"search", "--sync", "--pid", std::to_string(game.id()), "--name", ".", "mousemove", "--window", "%1",
+             std::to_string(std::lround(_buttonPixel.x)), std::to_string(std::lround(_buttonPixel.y)), "click", "1"});
+        tool.end(0);
+    }
+
+    const std::optional<std::string> _oldDisplay = variable("DISPLAY");
+    const std::optional<std::string> _oldLeakOptions = variable("LSAN_OPTIONS");
+    const support::TemporaryFolder _settings;
+    ChildProcess _display{"/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}};
+    engine::Vec2 _buttonPixel;
+};
+
 TEST_F(KilledStart, DuringTheFirstSynchronisationLeavesANextStartThatWorks) {
     downloadEverything();
     const std::string replied = "finish " + server.address();
@@ -112,13 +232,33 @@ TEST_F(KilledStart, DuringTheSaveOfTheSettingsKeepsThemWhole) {
         ASSERT_TRUE(base::writeFileSafely(data.path() + "preferece.json", kPlayersSettings));
         const auto game = startGame();
         ASSERT_NE(game->waitForLine("finish sync objects"), "");
-        game->signal(SIGTERM);
+        kill(game->id(), SIGTERM);
         // Picks the moment of the kill; nothing is awaited.
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         game->end(SIGKILL);
         expectSettingsWhole();
     }
     expectAWorkingStart();
+}
+
+TEST_F(KilledDownload, LeavesANextStartThatFetchesWhatIsMissing) {
+    // From the first file asked for, through the writing of each kind of file, to the end of the downloads.
+    for (const char* moment : {"start download", "finish download", "finish unzip", "finish sync files"}) {
+        SCOPED_TRACE(moment);
+        fs::remove_all(data.path());
+        fs::create_directories(data.path());
+        ASSERT_TRUE(base::writeFileSafely(data.path() + "preferece.json", kPlayersSettings));
+        {
+            const auto game = startGame();
+            ASSERT_TRUE(takeOffersUntil(*game, moment));
+            game->end(SIGKILL);
+        }
+        const auto game = startGame();
+        ASSERT_TRUE(takeOffersUntil(*game, "finish sync objects"));
+        EXPECT_EQ(game->end(SIGTERM), 0);
+        expectSettingsWhole();
+        expectDownloadWhole();
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 namespace support {
 
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), programFolder() + program);
+    arguments.insert(arguments.begin(), program.starts_with('/') ? program : programFolder() + program);
     std::vector<char*> words;
     words.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
@@ -46,11 +46,11 @@ ChildProcess::~ChildProcess() {
     close(_output);
 }
 
-std::string ChildProcess::waitForLine(std::string_view part) const {
-    constexpr int kSilenceLimitMs = 60000;
+std::string ChildProcess::waitForLine(std::string_view part, std::chrono::milliseconds silenceLimit) const {
     pollfd output{_output, POLLIN, 0};
     std::string line;
-    for (char next = 0; poll(&output, 1, kSilenceLimitMs) == 1 && read(_output, &next, 1) == 1;) {
+    for (char next = 0;
+         poll(&output, 1, static_cast<int>(silenceLimit.count())) == 1 && read(_output, &next, 1) == 1;) {
         if (next != '\n') {
             line += next;
         } else if (line.find(part) != std::string::npos) {
@@ -60,12 +60,6 @@ std::string ChildProcess::waitForLine(std::string_view part) const {
         }
     }
     return "";
-}
-
-void ChildProcess::signal(int signal) const {
-    if (_id > 0) {
-        kill(_id, signal);
-    }
 }
 
 int ChildProcess::end(int signal) {

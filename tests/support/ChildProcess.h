@@ -2,13 +2,14 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace support {
 
-/// One of the project's programs, running. It is killed at the end of its scope.
+/// One of the project's programs, or a system tool by its full path, running. It is killed at the end of its scope.
 class ChildProcess {
 public:
     ChildProcess(const std::string& program, std::vector<std::string> arguments);
@@ -16,11 +17,13 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    /// The next line of its two outputs that holds this. Empty when it ends, or says nothing for a minute, before that.
-    std::string waitForLine(std::string_view part = {}) const;
+    /// The next line of its two outputs that holds this. Empty when it ends, or says nothing for the silence limit,
+    /// before that.
+    std::string waitForLine(std::string_view part = {},
+                            std::chrono::milliseconds silenceLimit = std::chrono::minutes(1)) const;
 
-    /// Sends the signal and goes on at once.
-    void signal(int signal) const;
+    pid_t id() const { return _id; }
+
     /// Returns the exit code, or -1 when the signal killed it. Signal 0 only waits.
     int end(int signal);
 
