@@ -19,6 +19,7 @@
 #include "play/effects/FxSet.h"
 #include "support/ClientTest.h"
 #include "support/Damage.h"
+#include "ui/story/StoryPlayer.h"
 #include "ui/story/StoryScript.h"
 
 /// Each kind of file that comes from the servers or the data folder is damaged in many ways and given to the reader
@@ -107,6 +108,34 @@ TEST(DamagedStoryScript, IsRefusedOrNamesOnlyWhatItDeclares) {
             EXPECT_TRUE(!namesResource || declared) << event.argument;
         }
     }
+}
+
+/// The script and the two animations of a film, each damaged in turn, played through to the end.
+TEST_F(DamagedFiles, FilmsPlayWhatTheyCanReadOrAreLeftOut) {
+    constexpr float kTickSeconds = 0.25F;
+    constexpr int kMostTicks = 120;
+    startOnStillScene();
+    const std::string film = "flash/section_0/";
+    for (const char* name : {"config.json", "cast.json", "scenery.gaf"}) {
+        SCOPED_TRACE(name);
+        const std::string whole = stored(film + name);
+        for (const std::string& copy : damagedCopies(whole, kSeed, 16)) {
+            documents().write(film + name, copy);
+            const auto player = StoryPlayer::create(&game(), documentDir() + film + "config.json");
+            if (!player) {
+                continue;
+            }
+            scene()->addChild(player->getRootNode());
+            player->resume();
+            for (int tick = 0; tick < kMostTicks && !player->isFinished(); ++tick) {
+                player->tick(kTickSeconds);
+                step();
+            }
+            player->getRootNode()->removeFromParent();
+        }
+        documents().write(film + name, whole);
+    }
+    forgiveMissingResources();
 }
 
 TEST_F(DamagedFiles, ChartsAreReadAsNoNotesOrAsAChartThatCanBePlayed) {
