@@ -7,8 +7,23 @@ namespace {
 
 constexpr double kCheckpointBeats = 0.25;
 
+bool isKnownOperation(EOperation operation) {
+    switch (operation) {
+        case EOperation_Click:
+        case EOperation_FastSlide:
+        case EOperation_TouchDown:
+        case EOperation_TouchUp:
+        case EOperation_TurnNode:
+        case EOperation_TurnEnd:
+        case EOperation_TurnStart:
+            return true;
+    }
+    return false;
+}
+
+/// A note of a damaged file that no finger could play would never be judged, so it is left out.
 bool isPlayable(const NoteEvent2& event) {
-    return event.m_type == ENoteEventType_Note &&
+    return event.m_type == ENoteEventType_Note && isKnownOperation(event.m_operation) &&
            (event.m_operationSide == EOperationSide_Left || event.m_operationSide == EOperationSide_Right);
 }
 
