@@ -73,7 +73,7 @@ TEST(DamagedFileList, IsRefusedOrKeepsEveryFileInsideTheDataFolder) {
     EXPECT_GT(refused, 0);
 }
 
-/// A damaged archive fails or unpacks, and writes nothing beside its own folder.
+/// A damaged archive fails or unpacks, and writes nothing but its own folder.
 TEST(DamagedArchive, FailsOrUnpacksInsideItsFolder) {
     const TemporaryFolder root;
     const std::string destination = root.path() + "data/flash/";
@@ -84,8 +84,8 @@ TEST(DamagedArchive, FailsOrUnpacksInsideItsFolder) {
         const std::string archive = root.write("data/flash.zip.unpacking", copy);
         failed += RUnzip::Unzip(archive, destination) ? 0 : 1;
         for (const std::string& path : pathsBelow(root.path())) {
-            EXPECT_TRUE(path.starts_with("data")) << path;
-            EXPECT_FALSE(path.ends_with(".partial")) << path;
+            const bool inside = path == "data" || path == "data/flash.zip.unpacking" || path.starts_with("data/flash");
+            EXPECT_TRUE(inside && !path.ends_with(".partial")) << path;
         }
     }
     EXPECT_GT(failed, 0);
