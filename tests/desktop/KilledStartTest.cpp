@@ -57,15 +57,15 @@ protected:
         EXPECT_EQ(root["musicSound"].asFloat(), 0.5F);
         EXPECT_EQ(root["effectLevel"].asInt(), 1);
         EXPECT_EQ(root["gameSetPreferenceMap"].at(0)["delay"].asInt(), -20);
-        EXPECT_FALSE(base::isFile(data.path() + "preferece.json.partial"));
     }
 
-    /// A next start reaches the login, and ends cleanly.
+    /// A next start reaches the login, and ends cleanly. Its save takes the place of what a killed save left.
     void expectAWorkingStart() const {
         const auto game = startGame();
         EXPECT_NE(game->waitForLine("finish sync objects"), "");
         EXPECT_EQ(game->end(SIGTERM), 0);
         expectSettingsWhole();
+        EXPECT_FALSE(base::isFile(data.path() + "preferece.json.partial"));
     }
 
     const support::LocalServer server;
@@ -219,25 +219,41 @@ TEST_F(KilledStart, BeforeAnyDownloadLeavesTheSameOffer) {
     }
 }
 
-/// The settings are saved as the program ends; it is killed a little later each time, so at some moment of that save.
+/// The settings are saved as the program ends. It is killed ever later after it was asked to end, until the save came
+/// before the kill; then twice more within that last step, close to the save.
 TEST_F(KilledStart, DuringTheSaveOfTheSettingsKeepsThemWhole) {
+    constexpr double kFirstDelayMs = 10;
+    constexpr double kLaterEachTime = 1.25;
+    constexpr int kMostTries = 20;
     downloadEverything();
     {
         const auto game = startGame();
         ASSERT_NE(game->waitForLine("finish sync objects"), "");
         game->end(SIGTERM);
     }
-    for (const int delayMs : {0, 1, 3, 10, 30}) {
+    /// Whether the game had saved when it was killed.
+    const auto killAfter = [this](double delayMs) {
         SCOPED_TRACE(delayMs);
-        ASSERT_TRUE(base::writeFileSafely(data.path() + "preferece.json", kPlayersSettings));
+        EXPECT_TRUE(base::writeFileSafely(data.path() + "preferece.json", kPlayersSettings));
         const auto game = startGame();
-        ASSERT_NE(game->waitForLine("finish sync objects"), "");
+        EXPECT_NE(game->waitForLine("finish sync objects"), "");
         kill(game->id(), SIGTERM);
         // Picks the moment of the kill; nothing is awaited.
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(delayMs));
         game->end(SIGKILL);
         expectSettingsWhole();
+        return base::readFile(data.path() + "preferece.json") != kPlayersSettings;
+    };
+    double delayMs = kFirstDelayMs;
+    bool saved = false;
+    for (int tries = 0; tries < kMostTries && !saved; ++tries) {
+        saved = killAfter(delayMs);
+        delayMs *= saved ? 1 : kLaterEachTime;
     }
+    EXPECT_TRUE(saved);
+    const double stepMs = delayMs - delayMs / kLaterEachTime;
+    killAfter(delayMs - stepMs * 2 / 3);
+    killAfter(delayMs - stepMs / 3);
     expectAWorkingStart();
 }
 
