@@ -1,9 +1,4 @@
-#include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "base/Files.h"
@@ -35,33 +30,6 @@ namespace {
 using namespace support;
 
 constexpr unsigned kSeed = 20261229;
-
-/// The text with every number below the root's "user" set to the value, but the player's own id.
-std::string withEveryNumberAs(const std::string& json, int value) {
-    rapidjson::Document document;
-    document.Parse(json.data(), json.size());
-    const std::function<void(rapidjson::Value&)> change = [&](rapidjson::Value& node) {
-        if (node.IsNumber()) {
-            node.SetInt(value);
-        } else if (node.IsArray()) {
-            for (rapidjson::Value& element : node.GetArray()) {
-                change(element);
-            }
-        } else if (node.IsObject()) {
-            for (auto& member : node.GetObject()) {
-                change(member.value);
-            }
-        }
-    };
-    rapidjson::Value& user = document["user"];
-    const int id = user["id"].GetInt();
-    change(user);
-    user["id"].SetInt(id);
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    document.Accept(writer);
-    return buffer.GetString();
-}
 
 bool isJsonObject(const std::string& text) {
     const base::JsonDocument document(text);
@@ -353,12 +321,13 @@ TEST_F(DamagedFiles, APlayerWhoseNumbersAreAllAtAnEdgeIsStillShown) {
     const std::string whole = RecordUtil::toJSON(model::UserInfo().setToken("token").setUser(user()));
     for (const int edge : {-1, 0, std::numeric_limits<int>::max()}) {
         SCOPED_TRACE(edge);
-        proxy.on("/user/tolmek/login", Fault::answer(withEveryNumberAs(whole, edge)));
+        proxy.on("/user/tolmek/login", Fault::answer(withEveryNumberAs(whole, "user", edge)));
         statuses.clear();
         servers().tolmekLoginWithToken(token, noteStatus());
         awaitReplies();
         ASSERT_THAT(statuses, testing::ElementsAre(kStatusOk));
         ASSERT_EQ(user().getLevel(), edge);
+        ASSERT_EQ(user().getId(), kSampleUserId);
         for (const SceneIds::EScene shown : {RScene::EScene_Main, RScene::EScene_UserHome, RScene::EScene_FreeMode}) {
             goToScene(shown);
             settle();

@@ -143,6 +143,22 @@ std::vector<std::string> damagedCopies(const std::string& whole, unsigned seed, 
     return copies;
 }
 
+std::string withEveryNumberAs(const std::string& json, const char* member, int value) {
+    rapidjson::Document document;
+    document.Parse(json.data(), json.size());
+    Parts parts;
+    Value& changed = document[member];
+    const Value id(changed["id"], document.GetAllocator());
+    collect(changed, parts);
+    for (Value* part : parts.values) {
+        if (part->IsNumber()) {
+            part->SetInt(value);
+        }
+    }
+    changed["id"].CopyFrom(id, document.GetAllocator());
+    return textOf(document);
+}
+
 std::set<std::string> pathsBelow(const std::string& folder) {
     std::set<std::string> paths;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
