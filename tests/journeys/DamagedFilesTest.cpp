@@ -6,6 +6,7 @@
 #include "core/Preference.h"
 #include "core/util/RUnzip.h"
 #include "core/util/Tools.h"
+#include "engine/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/KeyValueStore.h"
 #include "engine/layout/Layout.h"
@@ -115,6 +116,7 @@ TEST(DamagedStoryScript, IsRefusedOrNamesOnlyWhatItDeclares) {
 TEST_F(DamagedFiles, FilmsPlayWhatTheyCanReadOrAreLeftOut) {
     constexpr float kTickSeconds = 0.25F;
     constexpr int kMostTicks = 120;
+    constexpr int kDrawnTick = 20;
     startOnStillScene();
     const std::string film = "flash/section_0/";
     for (const char* name : {"config.json", "cast.json", "scenery.gaf"}) {
@@ -131,6 +133,9 @@ TEST_F(DamagedFiles, FilmsPlayWhatTheyCanReadOrAreLeftOut) {
             for (int tick = 0; tick < kMostTicks && !player->isFinished(); ++tick) {
                 player->tick(kTickSeconds);
                 step();
+                if (tick == kDrawnTick) {
+                    EXPECT_GT(engine::Director::getInstance().captureFrame().getWidth(), 0);
+                }
             }
             player->getRootNode()->removeFromParent();
         }
@@ -174,6 +179,7 @@ TEST_F(DamagedFiles, EffectSetsLeaveOutWhatTheyCannotReadAndPlayTheRest) {
             }
         }
         advance(0.5F);
+        EXPECT_GT(engine::Director::getInstance().captureFrame().getWidth(), 0);
         scene()->removeAllChildren();
     };
     for (const std::string& copy : damagedCopies(stored(set), kSeed, 30)) {
@@ -199,6 +205,7 @@ TEST_F(DamagedFiles, LayoutsLeaveOutBrokenNodesAndStillDraw) {
         ASSERT_TRUE(layout);
         scene()->addChild(layout);
         step();
+        EXPECT_GT(engine::Director::getInstance().captureFrame().getWidth(), 0);
         scene()->removeAllChildren();
     }
     forgiveMissingResources();
