@@ -91,6 +91,7 @@ TEST_F(PlayScene, APauseStopsEverythingAndEndsWithACountdown) {
     play({{9, EOperation_Click, EOperationSide_Left, EOperationFlowerBorn_Circle}});
     runTo(4400);
     tapAndSettle("button_pause");
+    screenshot("play_paused");
     const double pausedAtMs = player().getCurrentTimeInMs();
     const engine::Sprite* ring = spritesOf("Particle/baiquan.png").at(0);
     const float ringScale = ring->getScale();

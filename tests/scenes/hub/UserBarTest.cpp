@@ -29,6 +29,7 @@ TEST_F(UserBar, ShowsThePlayerAndFollowsHimWhenAsked) {
     EXPECT_EQ(textOf("tili_number"), "7");
     EXPECT_EQ(textOf("canpu_number"), "88");
     EXPECT_EQ(textOf("lv"), "Lv. 13");
+    screenshot("user_bar");
 }
 
 }  // namespace

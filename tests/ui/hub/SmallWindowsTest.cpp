@@ -56,6 +56,7 @@ TEST_F(TopUp, SellsGoldAndStaminaForGems) {
     EXPECT_FLOAT_EQ(centerOf("cz_item1").x + centerOf("cz_item4").x, 1136);
     tapAndSettle("cz_item_btn2");
     tapAndSettle("button_yes");
+    screenshot("top_up_bought");
     tapAndSettle("button_ok");
     EXPECT_EQ(user().getGold(), before.getGold() + 1100);
     EXPECT_EQ(textOf("tili_number"), std::to_string(before.getMuscle() + 5));
