@@ -86,6 +86,14 @@ TEST_F(Judging, TapsAreWorthWhatTheirTimeAndTheirFlowerMakeThem) {
     EXPECT_NEAR(find<engine::LoadingBar>("hp_loadingbar")->getPercent(), 68.2, 0.9) << "up to one step below the life";
 }
 
+TEST_F(Judging, TheWordOverAFlowerAtTheEdgeStaysWholeOnTheScreen) {
+    play({{9, kTap, kLeft, kCircle, {1, 0}}});
+    tapAt(4510, {50, 295});
+    const std::vector<engine::Sprite*> words = spritesOf("Style/perfect_1.png");
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_GE(words[0]->getPosition().x - words[0]->getContentSize().width * 1.5f / 2, 0);
+}
+
 TEST_F(Judging, EachTouchTakesTheEarliestOpenNoteAndAnyTapFlowerInBloom) {
     play({{1, kTap, kLeft, kCircle}, {9, kTap, kLeft, kCircle}, {9.1, kTap, kLeft, kCircle, {0, 0.8}}});
 

@@ -18,8 +18,9 @@ CHAIN_NODES = (3, 5)
 FLICK_LEAP = 5  # Semitones.
 # A ring of places on one side, far enough apart that flowers never overlap.
 SPOTS = ((-0.54, -0.24), (-0.54, 0.4), (0.12, 0.8), (0.78, 0.4), (0.78, -0.24), (0.12, -0.64))
-# The lessons' cards cover the upper half of each side.
-LOW_SPOTS = ((-0.8, -0.64), (-0.8, 0), (0, 0), (0.8, 0), (0.8, -0.64), (0, -0.64))
+# The lessons' cards cover the upper half of each side. The outer spots keep clear of the edge, so that the hand
+# beside a flower, and a trail's arc out of it, stay on the screen.
+LOW_SPOTS = ((-0.8, -0.64), (-0.8, 0), (-0.05, 0), (0.6, 0), (0.6, -0.64), (-0.05, -0.64))
 FLOWER_WARNING_SECONDS = 1  # A flower is seen this much more than a bar before its note.
 
 

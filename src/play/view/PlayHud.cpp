@@ -23,6 +23,7 @@ constexpr int kComboZOrder = 900'000;
 constexpr int kLifeBarZOrder = 1'000'001;
 constexpr int kScoreZOrder = 1'000'002;
 constexpr Vec2 kAboveFinger{0, 100};
+constexpr float kResultGrowth = 1.5f;
 constexpr float kFullLifeBar = 99;
 constexpr float kLifeBarStep = 5.f / 3;
 constexpr float kFullTimeBar = 99.5f;
@@ -38,6 +39,15 @@ std::string resultFrame(EOperationResult result, bool withFlower, bool inFever) 
                              : result == EOperationResult_Great ? "Style/great"
                                                                 : "Style/perfect";
     return word + (withFlower ? "" : "_grey") + ".png";
+}
+
+/// A word over a flower near the edge moves inwards, so that it is still whole once grown.
+Vec2 keptOnScreen(Vec2 point, const Sprite& word, float screenWidth) {
+    const float halfWidth = word.getContentSize().width * kResultGrowth / 2;
+    if (screenWidth > 2 * halfWidth) {
+        point.x = std::clamp(point.x, halfWidth, screenWidth - halfWidth);
+    }
+    return point;
 }
 
 const char* comboFont(int combo) {
@@ -96,9 +106,11 @@ void PlayHud::showBooking(const Judgement& judgement, EOperationResult result, b
 
 void PlayHud::jumpResult(const Judgement& judgement, EOperationResult result, bool inFever) {
     const Ref<Sprite> word = Sprite::createWithFrame(resultFrame(result, judgement.withFlower, inFever));
-    word->setPosition(judgement.position == Vec2() ? _resultPlaces[judgement.side] : judgement.position + kAboveFinger);
+    word->setPosition(judgement.position == Vec2() ? _resultPlaces[judgement.side]
+                                                   : keptOnScreen(judgement.position + kAboveFinger, *word,
+                                                                  _nodes.noteLayer->getContentSize().width));
     _nodes.underLayer->addChild(word, kResultZOrder);
-    word->run(sequence(spawn(eased(Easing::QuintOut, moveBy(0.2f, {0, 90})), scaleBy(0.2f, 1.5f),
+    word->run(sequence(spawn(eased(Easing::QuintOut, moveBy(0.2f, {0, 90})), scaleBy(0.2f, kResultGrowth),
                              eased(Easing::ExpoIn, fadeOut(0.3f))),
                        removeSelf()));
 }
