@@ -7,7 +7,7 @@ enum SchemeDifficulty : int {
     SchemeDifficulty_Easy = 0,
     SchemeDifficulty_Normal = 1,
     SchemeDifficulty_Hard = 2,
-    SchemeDifficulty_Master = 3,
+    SchemeDifficulty_Pro = 3,
 };
 
 /// `type` of model::Goods: the catalogue that its `productId` belongs to.

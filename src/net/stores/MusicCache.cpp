@@ -84,7 +84,7 @@ void MusicCache::grantMusic(int musicId) {
 
 void MusicCache::unlockNextScore(int schemeId) {
     const int difficulty = getSchemeBySchemeId(schemeId).getDifficulty();
-    if (difficulty >= SchemeDifficulty_Master) {
+    if (difficulty >= SchemeDifficulty_Pro) {
         return;
     }
     const std::vector<model::Scheme>& schemes = getMusicBySchemeId(schemeId)->getSchemes();

@@ -162,7 +162,7 @@ void RSceneFreeMode::selectMusic() {
     getGame()->getGameCache()->getFootprint()->lastFreeSchemeId = schemeId;
     openShelf(shownCarousel(), kTurnSeconds);
     // The Pro button keeps what the last change of difficulty gave it.
-    for (int difficulty = 0; difficulty < SchemeDifficulty_Master; ++difficulty) {
+    for (int difficulty = 0; difficulty < SchemeDifficulty_Pro; ++difficulty) {
         showLock(difficulty, unlockedChartOf(songOf(schemeId), difficulty, _scores) == nullptr);
     }
     showSongDetail(schemeId);

@@ -124,7 +124,7 @@ void RSceneStoryMode::selectMusic() {
 
 void RSceneStoryMode::showLevelsOf(const model::Music& song) const {
     // The Pro button stands for the whole gate, and not for one song.
-    for (int difficulty = 0; difficulty < SchemeDifficulty_Master; ++difficulty) {
+    for (int difficulty = 0; difficulty < SchemeDifficulty_Pro; ++difficulty) {
         const model::Scheme* chart = unlockedChartOf(song, difficulty, *songs().getSchemeScores());
         engine::Widget* button = levelButton(difficulty);
         button->setEnabled(chart != nullptr);
