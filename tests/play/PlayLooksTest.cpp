@@ -3,6 +3,7 @@
 #include "net/stores/GameCache.h"
 #include "play/PlayTest.h"
 #include "play/chart/Chart.h"
+#include "scenes/helpers/UIUtils.h"
 
 using namespace support;
 
@@ -106,6 +107,14 @@ TEST_P(PlayLooks, ATeachingGate) {
         scene()->findDescendant(hold.m_operationSide == EOperationSide_Left ? "handleft" : "handright");
     EXPECT_LT(hand->getPosition().distance(hold.m_vPosition), 60);
     EXPECT_NEAR(hand->getScale(), 0.8, 0.01) << "it presses";
+    const float screenWidth = UIUtils::getScreenDesignSize().width;
+    for (const char* name : {"handleft", "handright"}) {
+        const engine::Node* shown = scene()->findDescendant(name);
+        const engine::Rect box = shown->getBoundingBox();
+        const engine::Node& parent = *shown->getParent();
+        EXPECT_GE(parent.convertToWorldSpace(box.origin).x, 0) << name;
+        EXPECT_LE(parent.convertToWorldSpace({box.maxX(), box.minY()}).x, screenWidth) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
