@@ -48,7 +48,8 @@ Backend::Backend(const Options& options, const base::DeploymentSettings& setting
       _database(databasePath(options.dataFolder)),
       _players(_database),
       _accounts(_database),
-      _game(_catalogues, _players, _accounts, requiredSetting(settings, "body_key")),
+      _draws(options.drawSeed ? *options.drawSeed : unpredictableSeed()),
+      _game(_catalogues, _players, _accounts, _draws, requiredSetting(settings, "body_key")),
       _accountService(_accounts, {requiredSetting(settings, "app_key"), requiredSetting(settings, "app_secret")},
                       options.passwordCost) {
     startCryptography();

@@ -38,6 +38,7 @@ private:
     Database _database;
     PlayerStore _players;
     AccountStore _accounts;
+    Draws _draws;
     GameService _game;
     AccountService _accountService;
 };

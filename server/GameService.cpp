@@ -29,9 +29,9 @@ std::optional<std::vector<int>> matchPath(std::string_view pattern, std::string_
 
 }  // namespace
 
-GameService::GameService(const Catalogues& catalogues, PlayerStore& players, AccountStore& accounts,
+GameService::GameService(const Catalogues& catalogues, PlayerStore& players, AccountStore& accounts, Draws& draws,
                          std::string bodyKey)
-    : _catalogues(catalogues), _players(players), _accounts(accounts), _bodyKey(std::move(bodyKey)) {
+    : _catalogues(catalogues), _players(players), _accounts(accounts), _draws(draws), _bodyKey(std::move(bodyKey)) {
     for (const auto& group :
          {loginRoutes(), playRoutes(), progressRoutes(), shopRoutes(), itemRoutes(), socialRoutes()}) {
         _routes.insert(_routes.end(), group.begin(), group.end());
@@ -55,7 +55,7 @@ std::optional<Reply> GameService::answerPlainly(const GameRequest& request, std:
     for (const Route& route : _routes) {
         const auto numbers = matchPath(route.pattern, request.path);
         if (numbers && route.method == request.method) {
-            return run(route, request, Call{_catalogues, _players, _accounts, nowMs, request.path, *numbers});
+            return run(route, request, Call{_catalogues, _players, _accounts, _draws, nowMs, request.path, *numbers});
         }
     }
     return std::nullopt;

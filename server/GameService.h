@@ -18,7 +18,8 @@ struct GameRequest {
 /// The game server: finds a request's handler, checks the token and applies the body cipher both ways.
 class GameService {
 public:
-    GameService(const Catalogues& catalogues, PlayerStore& players, AccountStore& accounts, std::string bodyKey);
+    GameService(const Catalogues& catalogues, PlayerStore& players, AccountStore& accounts, Draws& draws,
+                std::string bodyKey);
 
     /// Nothing when no request has that method and path. Must run inside a transaction, which the caller rolls back
     /// when this throws.
@@ -31,6 +32,7 @@ private:
     const Catalogues& _catalogues;
     PlayerStore& _players;
     AccountStore& _accounts;
+    Draws& _draws;
     std::string _bodyKey;
     std::vector<Route> _routes;
 };

@@ -48,8 +48,11 @@ bool secretsMatch(std::string_view first, std::string_view second) {
     return sodium_memcmp(digest.data(), digestOf(second).data(), digest.size()) == 0;
 }
 
-int randomBelow(int limit) {
-    return static_cast<int>(randombytes_uniform(static_cast<std::uint32_t>(limit)));
+std::uint64_t unpredictableSeed() {
+    startCryptography();
+    std::uint64_t seed = 0;
+    randombytes_buf(&seed, sizeof seed);
+    return seed;
 }
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ std::string digestOf(std::string_view text);
 /// Takes the same time wherever the two differ.
 bool secretsMatch(std::string_view first, std::string_view second);
 
-/// Uniform and unpredictable.
-int randomBelow(int limit);
+/// Unpredictable, for a generator that must not be foreseen.
+std::uint64_t unpredictableSeed();
 
 }  // namespace server

@@ -29,6 +29,8 @@ struct Options {
     /// Milliseconds since 1970; called on the server's threads. Empty for the system's clock.
     std::function<std::int64_t()> clockMs;
     PasswordCost passwordCost = PasswordCost::Interactive;
+    /// Seeds the chest prizes and random props, so that they repeat; empty for draws that no one can foresee.
+    std::optional<std::uint64_t> drawSeed;
 };
 
 /// The game server, the account service and the resource server, on one loopback port. It answers requests on its own

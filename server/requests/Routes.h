@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "net/json/RecordUtil.h"
+#include "server/Draws.h"
 #include "server/Player.h"
 #include "server/Status.h"
 #include "server/catalogue/Catalogues.h"
@@ -19,6 +20,7 @@ struct Call {
     const Catalogues& catalogues;
     PlayerStore& players;
     AccountStore& accounts;
+    Draws& draws;
     std::int64_t nowMs = 0;
     std::string path;
     /// The numbers that stand for the "#" of the route's pattern.

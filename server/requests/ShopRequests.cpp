@@ -3,7 +3,6 @@
 #include "model/LotteryCost.h"
 #include "model/Pricing.h"
 #include "server/Lists.h"
-#include "server/Secrets.h"
 #include "server/requests/Routes.h"
 #include "server/rules/Belongings.h"
 #include "server/rules/ChartRecords.h"
@@ -81,17 +80,18 @@ Reply drawRandomProp(Call& call) {
     require(!candidates.empty(), Status::UnknownId);
     require(body.root().requireInt("cost") == call.catalogues.randomPropPrice, Status::UnreadableRequest);
     pay(call.player.user, CurrencyType_Gold, call.catalogues.randomPropPrice);
-    call.player.drawnProp = candidates[randomBelow(static_cast<int>(candidates.size()))];
+    call.player.drawnProp = candidates[call.draws.below(static_cast<int>(candidates.size()))];
     return {std::to_string(call.player.drawnProp)};
 }
 
-const model::Award& drawPrize(const std::vector<Prize>& prizes, int currencyType) {
+const model::Award& drawPrize(const std::vector<Prize>& prizes, int currencyType, Draws& draws) {
     const auto weightOf = [&](const Prize& prize) { return prize.currencyType == currencyType ? prize.weight : 0; };
     int totalWeight = 0;
     for (const Prize& prize : prizes) {
         totalWeight += weightOf(prize);
     }
-    int ticket = randomBelow(totalWeight);
+    require(totalWeight > 0, Status::NotForSale);
+    int ticket = draws.below(totalWeight);
     for (const Prize& prize : prizes) {
         ticket -= weightOf(prize);
         if (ticket < 0) {
@@ -126,7 +126,7 @@ Reply openChest(Call& call) {
     }
     model::LotteryAward result;
     for (int draw = 0; draw < times; ++draw) {
-        const model::Award& prize = drawPrize(call.catalogues.prizes, currencyType);
+        const model::Award& prize = drawPrize(call.catalogues.prizes, currencyType, call.draws);
         result.getShowMutable().push_back(prize);
         grant(player, result.getUpdateMutable().emplace_back(inPlaceOfOwned(prize, player.user)), call.catalogues);
     }

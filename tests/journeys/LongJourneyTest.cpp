@@ -176,6 +176,7 @@ TEST_F(LongJourney, OfANewPlayerThroughThreeDays) {
         finishSong(*this);
         leaveScoreScene();
     });
+    // The test server's seed makes each of these three draws a prize of pieces.
     expectChanges({"pieces"}, [&] { openChests({"pay1/one_btn", "pay2/one_btn"}); });
     expectChanges({"friends", "gifts sent"}, [&] {
         openHomeTab(*this, "friend");

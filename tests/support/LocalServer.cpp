@@ -7,6 +7,8 @@ namespace {
 
 /// Noon on 1 June 2026.
 constexpr std::int64_t kStartTimeMs = 1'780'315'200'000;
+/// Fixes what the chests and the random props give, so that a journey ends the same way every time.
+constexpr std::uint64_t kDrawSeed = 20260606;
 
 }  // namespace
 
@@ -16,7 +18,8 @@ LocalServer::LocalServer(std::string contentFolder)
                .settingsFile = appContentFolder() + "Config/deployment.conf",
                .dataFolder = _data.path(),
                .clockMs = [this] { return nowMs(); },
-               .passwordCost = server::PasswordCost::Least} {
+               .passwordCost = server::PasswordCost::Least,
+               .drawSeed = kDrawSeed} {
     start();
 }
 
