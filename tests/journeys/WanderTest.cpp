@@ -1,0 +1,260 @@
+#include <cstdlib>
+#include <map>
+#include <random>
+
+#include "engine/Director.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/TextField.h"
+#include "model/UserRecords.h"
+#include "support/ClientTest.h"
+#include "support/Fingers.h"
+#include "support/steps/HubSteps.h"
+#include "support/steps/ScoreSteps.h"
+#include "support/steps/SongSteps.h"
+#include "ui/guide/RUIComGuide.h"
+
+// A player who taps and drags anywhere, on every screen, while the network misbehaves. Once it is well again, he must
+// still find his way to the hub and play.
+
+namespace {
+
+using namespace support;
+
+/// What CI runs; SORVANE_WANDER_STEPS asks for more, and SORVANE_WANDER_SEED for another walk.
+constexpr long kUsualSteps = 20'000;
+constexpr long kUsualSeed = 1'780'315;
+/// How long the player takes, once the network is well, to find the hub by taps alone.
+constexpr int kStepsToFindTheHub = 3'000;
+/// After this many steps on the start screens, he logs in properly, so that the wander reaches the game's inside.
+constexpr int kStepsBeforeLoggingIn = 100;
+constexpr int kMostFramesOfAWait = 120;
+constexpr int kMostFramesOfADelay = 240;
+constexpr int kStepsBetweenForgettingRequests = 500;
+constexpr int kFullStamina = 200;
+
+long numberFromEnvironment(const char* name, long usual) {
+    const char* asked = std::getenv(name);
+    return asked ? std::max(1L, std::strtol(asked, nullptr, 10)) : usual;
+}
+
+engine::Director& director() {
+    return engine::Director::getInstance();
+}
+
+void collectTouchable(engine::Node* node, std::vector<engine::Widget*>& found) {
+    if (!node->isVisible()) {
+        return;
+    }
+    if (auto* widget = dynamic_cast<engine::Widget*>(node); widget && widget->isTouchEnabled() && widget->isEnabled()) {
+        found.push_back(widget);
+    }
+    for (const auto& child : node->getChildren()) {
+        collectTouchable(child, found);
+    }
+}
+
+std::vector<engine::Widget*> touchableWidgets() {
+    std::vector<engine::Widget*> found;
+    if (engine::Scene* scene = director().getRunningScene()) {
+        collectTouchable(scene, found);
+    }
+    return found;
+}
+
+bool isPressedWithin(const engine::Node* node) {
+    const auto* widget = dynamic_cast<const engine::Widget*>(node);
+    return (widget && widget->isPressed()) ||
+           std::ranges::any_of(node->getChildren(), [](const auto& child) { return isPressedWithin(child); });
+}
+
+/// The words of the buttons that close a box or lead back, which a player tries first when he wants out.
+bool leadsOut(const engine::Widget* widget) {
+    static const std::vector<std::string> kWords = {"close",    "back", "sure",   "ok",      "yes",
+                                                    "continue", "skip", "cancel", "confirm", "receive"};
+    const std::string& name = widget->getName();
+    return std::ranges::any_of(kWords, [&](const std::string& word) { return name.find(word) != std::string::npos; });
+}
+
+bool isStartScene(int sceneId) {
+    return sceneId == RScene::EScene_Logo || sceneId == RScene::EScene_WelcomePage;
+}
+
+class Wander : public ClientTest {
+protected:
+    int below(int limit) { return std::uniform_int_distribution(0, limit - 1)(_random); }
+    bool oneIn(int times) { return below(times) == 0; }
+    engine::Vec2 anyPoint() {
+        return {static_cast<float>(below(static_cast<int>(engine::kDefaultDesignSize.width))),
+                static_cast<float>(below(static_cast<int>(engine::kDefaultDesignSize.height)))};
+    }
+
+    /// One thing that a restless player does.
+    void act(bool wantsOut) {
+        const std::vector<engine::Widget*> widgets = touchableWidgets();
+        std::vector<engine::Widget*> ways;
+        std::ranges::copy_if(widgets, std::back_inserter(ways), leadsOut);
+        // Now and then even a restless player looks for the way out, or he would stay on a screen of many buttons.
+        const int choice = below(100);
+        if (!ways.empty() && choice < (wantsOut ? 60 : 15)) {
+            tapAt(centerOf(ways[below(static_cast<int>(ways.size()))]));
+        } else if (!widgets.empty() && choice < 70) {
+            tapAt(centerOf(widgets[below(static_cast<int>(widgets.size()))]));
+        } else if (choice < 78) {
+            tapAt(anyPoint());
+        } else if (choice < 86) {
+            drag(anyPoint(), anyPoint(), static_cast<float>(1 + below(30)) * kFrameSeconds);
+        } else if (choice < 90) {
+            typeSomething();
+        } else {
+            advance(static_cast<float>(1 + below(kMostFramesOfAWait)) * kFrameSeconds);
+        }
+    }
+
+    void typeSomething() {
+        static const std::vector<std::string> kTexts = {
+            "", "Moth", "x", "0", "Ünïcødé 名字", "a very long name indeed", "%s%n\"'<>", "aster"};
+        engine::Keyboard& keyboard = director().getKeyboard();
+        if (dynamic_cast<engine::TextField*>(keyboard.getFocus())) {
+            if (oneIn(2)) {
+                keyboard.pressKey(engine::Key::Backspace);
+            }
+            keyboard.typeText(kTexts[below(static_cast<int>(kTexts.size()))]);
+        }
+        step();
+    }
+
+    /// Now and then spoils the next request, or holds every request back for a while.
+    void misbehave() {
+        if (_framesHeld > 0) {
+            if (--_framesHeld == 0) {
+                proxy.release();
+                setWaitsForReplies(true);
+            }
+            return;
+        }
+        if (!oneIn(12)) {
+            return;
+        }
+        proxy.clearRules();
+        switch (below(8)) {
+            case 0:
+                proxy.on("", Fault::dropBefore());
+                break;
+            case 1:
+                proxy.on("", Fault::dropAfter());
+                break;
+            case 2:
+                proxy.on("", Fault::cutOff());
+                break;
+            case 3:
+                proxy.on("", Fault::garble());
+                break;
+            case 4:
+                proxy.on("", Fault::refuse(1 + below(40)));
+                break;
+            case 5:
+                proxy.on("", Fault::http(oneIn(2) ? 500 : 404, "<html>busy</html>"));
+                break;
+            default:
+                // The hold lasts in frames, so the game sees a slow network, not a dead one.
+                proxy.on("", Fault::hold());
+                setWaitsForReplies(false);
+                _framesHeld = 1 + below(kMostFramesOfADelay);
+        }
+    }
+
+    void heal() {
+        proxy.clearRules();
+        if (_framesHeld > 0) {
+            proxy.release();
+            _framesHeld = 0;
+        }
+        setWaitsForReplies(true);
+    }
+
+    /// Lets the player start the game again, as he would when it has closed, and log in once the start screens have
+    /// kept him long enough.
+    void keepGoing() {
+        if (director().hasEnded()) {
+            heal();
+            restart();
+            _stepsAtStart = 0;
+            return;
+        }
+        ++_scenesSeen[scene()->getSceneModel()];
+        _stepsAtStart = isStartScene(scene()->getSceneModel()) ? _stepsAtStart + 1 : 0;
+        if (_stepsAtStart > kStepsBeforeLoggingIn) {
+            heal();
+            logInAsSamplePlayer(*this);
+            _stepsAtStart = 0;
+        }
+    }
+
+    /// The hub is at rest and nothing lies over its pages.
+    bool hubIsOpen() {
+        if (scene()->getSceneModel() != RScene::EScene_Main || game().isTurningScene() ||
+            game().getRUIComGuide()->isRunning() || !isShown("pageview_select_mode")) {
+            return false;
+        }
+        engine::Node* pages = findNode("pageview_select_mode");
+        fingerDown(0, centerOf(pages));
+        const bool reached = isPressedWithin(pages);
+        director().getTouchDispatcher().touchCancelled(0);
+        return reached;
+    }
+
+    void findTheHub() {
+        for (int steps = 0; steps < kStepsToFindTheHub; ++steps) {
+            keepGoing();
+            if (hubIsOpen()) {
+                return;
+            }
+            act(true);
+        }
+        screenshot("wander_dead_end");
+        FAIL() << "no way to the hub from scene " << scene()->getSceneModel() << ", which shows "
+               << testing::PrintToString(shownTexts());
+    }
+
+    void playASong() {
+        server().changeUser(kSampleUserId, [](model::User& user) { user.setMuscle(kFullStamina); });
+        logInAsSamplePlayer(*this);
+        startFreePlay(*this, 11);
+        playSongPerfectly(*this);
+        passScoreScene(*this);
+        waitForScene(RScene::EScene_FreeMode);
+        returnToHub(*this);
+    }
+
+    std::mt19937 _random{static_cast<std::uint32_t>(numberFromEnvironment("SORVANE_WANDER_SEED", kUsualSeed))};
+    /// Steps taken in each scene.
+    std::map<int, long> _scenesSeen;
+    int _framesHeld = 0;
+    int _stepsAtStart = 0;
+};
+
+TEST_F(Wander, OverEveryScreenWhileTheNetworkFailsAndStillFindsTheWayOn) {
+    logInAsSamplePlayer(*this);
+    const long steps = numberFromEnvironment("SORVANE_WANDER_STEPS", kUsualSteps);
+    for (long done = 0; done < steps; ++done) {
+        keepGoing();
+        misbehave();
+        act(false);
+        if (done % kStepsBetweenForgettingRequests == 0) {
+            proxy.forgetRequests();
+        }
+    }
+    heal();
+    settle();
+    findTheHub();
+    playASong();
+    std::printf("wandered %ld steps; steps in each scene:", steps);
+    for (const auto& [sceneId, count] : _scenesSeen) {
+        std::printf(" %d: %ld", sceneId, count);
+    }
+    std::printf("\n");
+}
+
+}  // namespace
