@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <random>
 
 #include "engine/Director.h"
@@ -33,6 +34,8 @@ constexpr int kMostFramesOfAWait = 120;
 constexpr int kMostFramesOfADelay = 240;
 constexpr int kStepsBetweenForgettingRequests = 500;
 constexpr int kFullStamina = 200;
+/// Every so often the player sets out on a real errand, through the screens where a lost reply hurts most.
+constexpr int kStepsBetweenErrands = 2'500;
 
 long numberFromEnvironment(const char* name, long usual) {
     const char* asked = std::getenv(name);
@@ -75,6 +78,35 @@ bool leadsOut(const engine::Widget* widget) {
                                                     "continue", "skip", "cancel", "confirm", "receive"};
     const std::string& name = widget->getName();
     return std::ranges::any_of(kWords, [&](const std::string& word) { return name.find(word) != std::string::npos; });
+}
+
+constexpr int kSpoilings = 6;
+
+/// One of the ways in which a request goes wrong; `detail` picks among their kinds.
+Fault spoiling(int kind, int detail) {
+    switch (kind) {
+        case 0:
+            return Fault::dropBefore();
+        case 1:
+            return Fault::dropAfter();
+        case 2:
+            return Fault::cutOff();
+        case 3:
+            return Fault::garble();
+        case 4:
+            return Fault::refuse(1 + detail % 40);
+        default:
+            return Fault::http(detail % 2 == 0 ? 500 : 404, "<html>busy</html>");
+    }
+}
+
+/// Spoils about one request in six. It runs on the proxy's thread, which alone draws from `random`.
+Fault flaky(const std::shared_ptr<std::mt19937>& random) {
+    constexpr int kOdds = 6;
+    return {[random](const Fault::Forward& forward) {
+        const int roll = std::uniform_int_distribution(0, kOdds * kSpoilings - 1)(*random);
+        return roll < kSpoilings ? spoiling(roll, roll * 7).reply(forward) : forward();
+    }};
 }
 
 bool isStartScene(int sceneId) {
@@ -138,31 +170,41 @@ protected:
             return;
         }
         proxy.clearRules();
-        switch (below(8)) {
-            case 0:
-                proxy.on("", Fault::dropBefore());
-                break;
-            case 1:
-                proxy.on("", Fault::dropAfter());
-                break;
-            case 2:
-                proxy.on("", Fault::cutOff());
-                break;
-            case 3:
-                proxy.on("", Fault::garble());
-                break;
-            case 4:
-                proxy.on("", Fault::refuse(1 + below(40)));
-                break;
-            case 5:
-                proxy.on("", Fault::http(oneIn(2) ? 500 : 404, "<html>busy</html>"));
-                break;
-            default:
-                // The hold lasts in frames, so the game sees a slow network, not a dead one.
-                proxy.on("", Fault::hold());
-                setWaitsForReplies(false);
-                _framesHeld = 1 + below(kMostFramesOfADelay);
+        if (oneIn(4)) {
+            // The hold lasts in frames, so the game sees a slow network, not a dead one.
+            proxy.on("", Fault::hold());
+            setWaitsForReplies(false);
+            _framesHeld = 1 + below(kMostFramesOfADelay);
+        } else {
+            proxy.on("", spoiling(below(kSpoilings), below(100)));
         }
+    }
+
+    /// Under faults of its own. A wait that runs out only means that the network won, so the wander goes on from
+    /// wherever the errand stopped.
+    void runErrand(long number) {
+        heal();
+        server().changeUser(kSampleUserId, [](model::User& user) { user.setMuscle(kFullStamina); });
+        proxy.on("", flaky(std::make_shared<std::mt19937>(_random())), FaultyProxy::kAlways);
+        try {
+            switch (number % 4) {
+                case 0:
+                    logInAsSamplePlayer(*this);
+                    break;
+                case 1:
+                    restart();
+                    logInAsSamplePlayer(*this);
+                    break;
+                default:
+                    returnToHub(*this);
+                    startFreePlay(*this, number % 8 == 2 ? 11 : 32);
+                    playSongPerfectly(*this);
+                    passScoreScene(*this);
+            }
+        } catch (const std::runtime_error& stopped) {
+            std::printf("the errand stopped: %s\n", stopped.what());
+        }
+        proxy.clearRules();
     }
 
     void heal() {
@@ -242,6 +284,9 @@ TEST_F(Wander, OverEveryScreenWhileTheNetworkFailsAndStillFindsTheWayOn) {
         keepGoing();
         misbehave();
         act(false);
+        if (done % kStepsBetweenErrands == kStepsBetweenErrands - 1) {
+            runErrand(done / kStepsBetweenErrands);
+        }
         if (done % kStepsBetweenForgettingRequests == 0) {
             proxy.forgetRequests();
         }
