@@ -217,7 +217,7 @@ protected:
     }
 
     /// Lets the player start the game again, as he would when it has closed, and log in once the start screens have
-    /// kept him long enough.
+    /// kept him too long.
     void keepGoing() {
         if (director().hasEnded()) {
             heal();
@@ -228,7 +228,9 @@ protected:
         ++_scenesSeen[scene()->getSceneModel()];
         _stepsAtStart = isStartScene(scene()->getSceneModel()) ? _stepsAtStart + 1 : 0;
         if (_stepsAtStart > kStepsBeforeLoggingIn) {
+            // From the bare start screen, where a player who has given up on a sign-up finds himself again.
             heal();
+            restart();
             logInAsSamplePlayer(*this);
             _stepsAtStart = 0;
         }
