@@ -185,18 +185,23 @@ protected:
     void runErrand(long number) {
         heal();
         server().changeUser(kSampleUserId, [](model::User& user) { user.setMuscle(kFullStamina); });
-        proxy.on("", flaky(std::make_shared<std::mt19937>(_random())), FaultyProxy::kAlways);
+        const auto random = std::make_shared<std::mt19937>(_random());
         try {
             switch (number % 4) {
                 case 0:
+                    proxy.on("", flaky(random), FaultyProxy::kAlways);
                     logInAsSamplePlayer(*this);
                     break;
                 case 1:
+                    proxy.on("", flaky(random), FaultyProxy::kAlways);
                     restart();
                     logInAsSamplePlayer(*this);
                     break;
                 default:
-                    returnToHub(*this);
+                    // From a fresh start, so that no box of the wander stands in the way.
+                    restart();
+                    logInAsSamplePlayer(*this);
+                    proxy.on("", flaky(random), FaultyProxy::kAlways);
                     startFreePlay(*this, number % 8 == 2 ? 11 : 32);
                     playSongPerfectly(*this);
                     passScoreScene(*this);
@@ -228,25 +233,49 @@ protected:
         ++_scenesSeen[scene()->getSceneModel()];
         _stepsAtStart = isStartScene(scene()->getSceneModel()) ? _stepsAtStart + 1 : 0;
         if (_stepsAtStart > kStepsBeforeLoggingIn) {
-            // From the bare start screen, where a player who has given up on a sign-up finds himself again.
             heal();
+            findTheLogin();
+            // From the bare start screen, where a player who has given up on a sign-up finds himself again.
             restart();
             logInAsSamplePlayer(*this);
             _stepsAtStart = 0;
         }
     }
 
-    /// The hub is at rest and nothing lies over its pages.
-    bool hubIsOpen() {
-        if (scene()->getSceneModel() != RScene::EScene_Main || game().isTurningScene() ||
-            game().getRUIComGuide()->isRunning() || !isShown("pageview_select_mode")) {
+    /// Whether a touch there would reach the widget, and not a box over it. Nothing is tapped.
+    bool reaches(std::string_view path) {
+        if (!isShown(path)) {
             return false;
         }
-        engine::Node* pages = findNode("pageview_select_mode");
-        fingerDown(0, centerOf(pages));
-        const bool reached = isPressedWithin(pages);
+        engine::Node* node = findNode(path);
+        fingerDown(0, centerOf(node));
+        const bool reached = isPressedWithin(node);
         director().getTouchDispatcher().touchCancelled(0);
         return reached;
+    }
+
+    /// Once the server is well, the start screens must let the player on by taps alone.
+    void findTheLogin() {
+        const auto canLogIn = [this] {
+            return !isStartScene(scene()->getSceneModel()) || (reaches("quick_login") && reaches("kestrun_login"));
+        };
+        for (int steps = 0; steps < kStepsToFindTheHub && !canLogIn(); ++steps) {
+            if (director().hasEnded()) {
+                restart();
+            }
+            act(true);
+        }
+        if (!canLogIn()) {
+            screenshot("wander_dead_start");
+            ADD_FAILURE() << "no way to log in from scene " << scene()->getSceneModel() << ", which shows "
+                          << testing::PrintToString(shownTexts());
+        }
+    }
+
+    /// The hub is at rest and nothing lies over its pages.
+    bool hubIsOpen() {
+        return scene()->getSceneModel() == RScene::EScene_Main && !game().isTurningScene() &&
+               !game().getRUIComGuide()->isRunning() && reaches("pageview_select_mode");
     }
 
     void findTheHub() {
