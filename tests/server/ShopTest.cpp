@@ -91,6 +91,27 @@ TEST_F(ServerShop, AnItemDrawnTwiceIsGrantedOnce) {
     EXPECT_EQ(stored().getBrokenChart(), 0);
 }
 
+TEST_F(ServerShop, ASeededServerDrawsTheSameChestsAgain) {
+    const auto drawsOn = [](support::LocalServer& server) {
+        WireClient player(server.address());
+        server.changeUser(player.registerDevice().getId(), [](model::User& user) { user.setBrokenChart(20'000); });
+        std::vector<std::string> shown;
+        for (const std::string draw : {"0/1", "0/10", "1/10", "1/10"}) {
+            const WireReply reply = player.game("GET /user/get/treasure/" + draw);
+            EXPECT_EQ(reply.status, Status::Ok) << draw;
+            const auto result = reply.as<model::LotteryAward>();
+            for (const model::Award& award : result.getShow()) {
+                shown.push_back(RecordUtil::toJSON(award));
+            }
+        }
+        return shown;
+    };
+    const std::vector<std::string> first = drawsOn(local);
+    EXPECT_EQ(first.size(), 31U);
+    support::LocalServer another;
+    EXPECT_EQ(drawsOn(another), first);
+}
+
 TEST_F(ServerShop, PiecesUnlockUpgradeAndTurnIntoGold) {
     const model::User before = asSamplePlayer();
     send("POST /user/piece/15/type/1/buy");
