@@ -80,10 +80,17 @@ bool leadsOut(const engine::Widget* widget) {
     return std::ranges::any_of(kWords, [&](const std::string& word) { return name.find(word) != std::string::npos; });
 }
 
-constexpr int kSpoilings = 6;
+constexpr int kSpoilings = 7;
 
 /// One of the ways in which a request goes wrong; `detail` picks among their kinds.
 Fault spoiling(int kind, int detail) {
+    // Refusals that a player meets, and some that only a confused server would give.
+    static const std::vector<int> kStatuses = {1,      100001, 100002, 100003, 100007, 100014,
+                                               100099, 110001, 110003, 120001, 200005};
+    // Enciphered as they should be, and of the wrong shape.
+    static const std::vector<std::string> kOddBodies = {
+        "", "{}", "[]", "null", "7", R"("x")", "[{}]", "[7, -1]", R"({"id": "x", "gold": -5})"};
+    const auto index = static_cast<std::size_t>(detail);
     switch (kind) {
         case 0:
             return Fault::dropBefore();
@@ -94,7 +101,9 @@ Fault spoiling(int kind, int detail) {
         case 3:
             return Fault::garble();
         case 4:
-            return Fault::refuse(1 + detail % 40);
+            return Fault::refuse(kStatuses[index % kStatuses.size()]);
+        case 5:
+            return Fault::answer(kOddBodies[index % kOddBodies.size()]);
         default:
             return Fault::http(detail % 2 == 0 ? 500 : 404, "<html>busy</html>");
     }
