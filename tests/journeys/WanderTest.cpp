@@ -207,8 +207,10 @@ protected:
                     logInAsSamplePlayer(*this);
                     break;
                 default:
-                    // From a fresh start, so that no box of the wander stands in the way.
-                    restart();
+                    // From a fresh login, so that no box of the wander stands in the way.
+                    if (!user().hasId()) {
+                        restart();
+                    }
                     logInAsSamplePlayer(*this);
                     proxy.on("", flaky(random), FaultyProxy::kAlways);
                     startFreePlay(*this, number % 8 == 2 ? 11 : 32);
