@@ -14,6 +14,7 @@
 #include "support/steps/HubSteps.h"
 #include "support/steps/ScoreSteps.h"
 #include "support/steps/SongSteps.h"
+#include "support/steps/StorySteps.h"
 #include "ui/guide/RUIComGuide.h"
 
 // A player who taps and drags anywhere, on every screen, while the network misbehaves. Once it is well again, he must
@@ -32,6 +33,8 @@ constexpr int kStepsToFindTheHub = 3'000;
 constexpr int kStepsBeforeLoggingIn = 100;
 constexpr int kMostFramesOfAWait = 120;
 constexpr int kMostFramesOfADelay = 240;
+/// A minute of the game's time.
+constexpr int kMostFramesOfALongDelay = 3'600;
 constexpr int kStepsBetweenForgettingRequests = 500;
 constexpr int kFullStamina = 200;
 /// Every so often the player sets out on a real errand, through the screens where a lost reply hurts most.
@@ -183,7 +186,7 @@ protected:
             // The hold lasts in frames, so the game sees a slow network, not a dead one.
             proxy.on("", Fault::hold());
             setWaitsForReplies(false);
-            _framesHeld = 1 + below(kMostFramesOfADelay);
+            _framesHeld = 1 + below(oneIn(10) ? kMostFramesOfALongDelay : kMostFramesOfADelay);
         } else {
             proxy.on("", spoiling(below(kSpoilings), below(100)));
         }
@@ -194,33 +197,50 @@ protected:
     void runErrand(long number) {
         heal();
         server().changeUser(kSampleUserId, [](model::User& user) { user.setMuscle(kFullStamina); });
-        const auto random = std::make_shared<std::mt19937>(_random());
         try {
-            switch (number % 4) {
-                case 0:
-                    proxy.on("", flaky(random), FaultyProxy::kAlways);
-                    logInAsSamplePlayer(*this);
-                    break;
-                case 1:
-                    proxy.on("", flaky(random), FaultyProxy::kAlways);
-                    restart();
-                    logInAsSamplePlayer(*this);
-                    break;
-                default:
-                    // From a fresh login, so that no box of the wander stands in the way.
-                    if (!user().hasId()) {
-                        restart();
-                    }
-                    logInAsSamplePlayer(*this);
-                    proxy.on("", flaky(random), FaultyProxy::kAlways);
-                    startFreePlay(*this, number % 8 == 2 ? 11 : 32);
-                    playSongPerfectly(*this);
-                    passScoreScene(*this);
-            }
+            goOnErrand(number, flaky(std::make_shared<std::mt19937>(_random())));
         } catch (const std::runtime_error& stopped) {
             std::printf("the errand stopped: %s\n", stopped.what());
         }
         proxy.clearRules();
+    }
+
+    void goOnErrand(long number, const Fault& faults) {
+        const long errand = number % 5;
+        if (errand < 2) {
+            // Through the start, the synchronisation and the login.
+            proxy.on("", faults, FaultyProxy::kAlways);
+            if (errand == 1) {
+                restart();
+            }
+            logInAsSamplePlayer(*this);
+            return;
+        }
+        // From a fresh login, so that no box of the wander stands in the way.
+        if (!user().hasId()) {
+            restart();
+        }
+        logInAsSamplePlayer(*this);
+        proxy.on("", faults, FaultyProxy::kAlways);
+        switch (errand) {
+            case 2:
+                startFreePlay(*this, number % 2 == 0 ? 11 : 32);
+                playSongPerfectly(*this);
+                passScoreScene(*this);
+                break;
+            case 3:
+                for (const std::string_view path : {"button_baoxiang", "pay1/one_btn", "button_yes", "sure"}) {
+                    waitFor(path);
+                    tapAndSettle(path);
+                }
+                break;
+            default:
+                enterMode(*this, RScene::EScene_StoryMode);
+                startStoryPlay(*this);
+                playSongPerfectly(*this);
+                passScoreScene(*this);
+                skipFilm(*this);
+        }
     }
 
     void heal() {
