@@ -236,6 +236,11 @@ protected:
                 break;
             default:
                 enterMode(*this, RScene::EScene_StoryMode);
+                settle();
+                if (selectedChart() == 0) {
+                    // The wander has cleared the chapter, and the next one is not open yet.
+                    return;
+                }
                 startStoryPlay(*this);
                 playSongPerfectly(*this);
                 passScoreScene(*this);
