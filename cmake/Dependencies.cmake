@@ -16,6 +16,7 @@ pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
 find_package(GTest REQUIRED)
+pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
 
 file(GLOB jdk_candidates /usr/lib/jvm/java-17-openjdk-*)
 find_path(SORVANE_JDK include/jni.h PATHS ${jdk_candidates} ENV JAVA_HOME NO_DEFAULT_PATH REQUIRED)

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <stdexcept>
@@ -47,19 +48,43 @@ ChildProcess::~ChildProcess() {
 }
 
 std::string ChildProcess::waitForLine(std::string_view part, std::chrono::milliseconds silenceLimit) const {
+    return readLine(part, silenceLimit, std::chrono::steady_clock::time_point::max());
+}
+
+std::string ChildProcess::waitForLineWithin(std::string_view part, std::chrono::milliseconds limit) const {
+    return readLine(part, limit, std::chrono::steady_clock::now() + limit);
+}
+
+std::string ChildProcess::readLine(std::string_view part, std::chrono::milliseconds silenceLimit,
+                                   std::chrono::steady_clock::time_point deadline) const {
     pollfd output{_output, POLLIN, 0};
-    std::string line;
-    for (char next = 0;
-         poll(&output, 1, static_cast<int>(silenceLimit.count())) == 1 && read(_output, &next, 1) == 1;) {
+    for (char next = 0; std::chrono::steady_clock::now() < deadline;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto waitMs = static_cast<int>(std::min(silenceLimit, left).count());
+        if (poll(&output, 1, waitMs) != 1 || read(_output, &next, 1) != 1) {
+            return "";
+        }
         if (next != '\n') {
-            line += next;
-        } else if (line.find(part) != std::string::npos) {
+            _line += next;
+        } else if (std::string line = std::exchange(_line, {}); line.find(part) != std::string::npos) {
             return line;
-        } else {
-            line.clear();
         }
     }
     return "";
+}
+
+std::optional<int> ChildProcess::exitCodeWithin(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    pollfd output{_output, POLLIN, 0};
+    for (std::array<char, 4096> ignored{};;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&output, 1, static_cast<int>(left.count())) != 1) {
+            return std::nullopt;
+        }
+        if (read(_output, ignored.data(), ignored.size()) <= 0) {
+            return end(0);
+        }
+    }
 }
 
 int ChildProcess::end(int signal) {

@@ -3,13 +3,15 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace support {
 
-/// One of the project's programs, or a system tool by its full path, running. It is killed at the end of its scope.
+/// One of the project's programs, or another one given by its absolute path, running. It is killed at the end of its
+/// scope.
 class ChildProcess {
 public:
     ChildProcess(const std::string& program, std::vector<std::string> arguments);
@@ -21,6 +23,12 @@ public:
     /// before that.
     std::string waitForLine(std::string_view part = {},
                             std::chrono::milliseconds silenceLimit = std::chrono::minutes(1)) const;
+    /// The same, but empty once the time is up, however much it says meanwhile. A line begun by then is kept for the
+    /// next call.
+    std::string waitForLineWithin(std::string_view part, std::chrono::milliseconds limit) const;
+
+    /// Its exit code as in `end`, once its outputs have closed; nothing when they are still open after that time.
+    std::optional<int> exitCodeWithin(std::chrono::milliseconds limit);
 
     pid_t id() const { return _id; }
 
@@ -28,8 +36,12 @@ public:
     int end(int signal);
 
 private:
+    std::string readLine(std::string_view part, std::chrono::milliseconds silenceLimit,
+                         std::chrono::steady_clock::time_point deadline) const;
+
     pid_t _id = 0;
     int _output = -1;
+    mutable std::string _line;
 };
 
 }  // namespace support

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+
+namespace desktop {
+
+/// An X server of its own in memory, on a free display number, for the real program in a real window. Programs
+/// started while it runs open their windows there.
+class VirtualDisplay {
+public:
+    /// Throws when the server cannot start.
+    VirtualDisplay();
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    /// As in ":57".
+    const std::string& name() const { return _name; }
+
+    /// Runs xdotool on this display and returns the first line that it printed. Throws when it fails.
+    std::string xdotool(const std::vector<std::string>& arguments) const;
+
+    /// Sends what a window manager sends when the window's close button is pressed.
+    void askToClose(unsigned long window) const;
+
+private:
+    support::ChildProcess _server;
+    std::string _name;
+};
+
+}  // namespace desktop
