@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 #include "bench/support/Figure.h"
@@ -9,9 +10,15 @@
 #include "support/steps/ScoreSteps.h"
 #include "support/steps/SongSteps.h"
 
-// The process also holds the server and the software renderer, whose textures are in ordinary memory.
+// The process also holds the server.
 
 namespace {
+
+/// The limits hold for Mesa's software renderer, which keeps its textures in the process's own memory. A graphics card
+/// would keep them in its own.
+void useSoftwareRenderer() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+}
 
 /// A size from the kernel's account of this process.
 double megabytes(const std::string& field) {
@@ -51,6 +58,7 @@ SORVANE_BENCH(MemoryOfPlays) {
     constexpr int kPlays = 20;
     constexpr int kWarmUpPlays = 3;
     constexpr int kHardChart = 63;
+    useSoftwareRenderer();
     support::GameDriver driver;
     support::logInAsSamplePlayer(driver);
     driver.game().getPreference()->setGameEffectLevel(Preference::EffectLevel_High);
@@ -66,6 +74,7 @@ SORVANE_BENCH(MemoryOfPlays) {
 }
 
 SORVANE_BENCH(MemoryOfScreens) {
+    useSoftwareRenderer();
     support::GameDriver driver;
     bench::tourScreens(driver, [](const std::string&) { draw(); });
     bench::atMost("the peak of a download, every screen and a play", megabytes("VmHWM:"), 400, "MB");
