@@ -70,6 +70,8 @@ std::vector<Screen> startScreens() {
         {"the login choice", {tap("panel_screen")}},
         {"the account login", {tap("kestrun_login")}},
         {"the registration", {tap("login_back/register_button")}},
+        {"a new device's notice", {tap("register_back/button_reg_back"), tap("quick_login")}},
+        {"the nickname", {tap("pop_notice/button_skip")}},
     };
 }
 
