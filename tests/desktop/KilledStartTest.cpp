@@ -11,6 +11,7 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "desktop/VirtualDisplay.h"
 #include "engine/Director.h"
 #include "support/ChildProcess.h"
 #include "support/GameDriver.h"
@@ -81,25 +82,7 @@ protected:
     static constexpr std::chrono::milliseconds kClickRepeat{1500};
     static constexpr int kMostClicks = 20;
 
-    KilledDownload() : _buttonPixel(updateButtonPixel()) {
-        for (std::string line = _display.waitForLine(); !line.empty(); line = _display.waitForLine()) {
-            if (line.find_first_not_of("0123456789") == std::string::npos) {
-                setenv("DISPLAY", (":" + line).c_str(), 1);
-                break;
-            }
-        }
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        // The X11 session bus keeps a buffer to the end, which the leak checker of a sanitized build would report.
-        const char* options = std::getenv("LSAN_OPTIONS");
-        const std::string suppressions = _settings.write("leaks", "leak:libdbus-1.so\n");
-        setenv("LSAN_OPTIONS", ((options ? options + std::string(":") : "") + "suppressions=" + suppressions).c_str(),
-               1);
-    }
-
-    ~KilledDownload() override {
-        restore("DISPLAY", _oldDisplay);
-        restore("LSAN_OPTIONS", _oldLeakOptions);
-    }
+    KilledDownload() : _buttonPixel(updateButtonPixel()) { setenv("SDL_VIDEODRIVER", "x11", 1); }
 
     std::unique_ptr<ChildProcess> startGame() const {
         return std::make_unique<ChildProcess>(
@@ -152,14 +135,6 @@ protected:
     }
 
 private:
-    static std::optional<std::string> variable(const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    static void restore(const char* name, const std::optional<std::string>& value) {
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-
     /// Where the offer's button lies on a frame of `kFramePixels`, from its top left.
     static engine::Vec2 updateButtonPixel() {
         support::GameDriver driver;
@@ -173,17 +148,12 @@ private:
     }
 
     void click(const ChildProcess& game) const {
-        ChildProcess tool(
-            "/usr/bin/xdotool",
-            {"search", "--sync", "--pid", std::to_string(game.id()), "--name", ".", "mousemove", "--window", "%1",
-             std::to_string(std::lround(_buttonPixel.x)), std::to_string(std::lround(_buttonPixel.y)), "click", "1"});
-        tool.end(0);
+        _display.xdotool({"search", "--sync", "--pid", std::to_string(game.id()), "--name", ".", "mousemove",
+                          "--window", "%1", std::to_string(std::lround(_buttonPixel.x)),
+                          std::to_string(std::lround(_buttonPixel.y)), "click", "1"});
     }
 
-    const std::optional<std::string> _oldDisplay = variable("DISPLAY");
-    const std::optional<std::string> _oldLeakOptions = variable("LSAN_OPTIONS");
-    const support::TemporaryFolder _settings;
-    ChildProcess _display{"/usr/bin/Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}};
+    const desktop::VirtualDisplay _display;
     engine::Vec2 _buttonPixel;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 namespace desktop {
 
 /// An X server of its own in memory, on a free display number, for the real program in a real window. Programs
-/// started while it runs open their windows there.
+/// started while it runs open their windows there; the display that was set before is set again at its end.
 class VirtualDisplay {
 public:
     /// Throws when the server cannot start.
@@ -27,6 +28,7 @@ public:
     void askToClose(unsigned long window) const;
 
 private:
+    std::optional<std::string> _previousName;
     support::ChildProcess _server;
     std::string _name;
 };
