@@ -2,7 +2,7 @@
 
 #include "base/Files.h"
 #include "core/Preference.h"
-#include "support/DecimalComma.h"
+#include "support/platform/DecimalComma.h"
 #include "support/platform/Paths.h"
 
 namespace {

@@ -15,7 +15,8 @@ bool AnimationCache::addAnimations(const std::string& plistPath) {
     }
     for (const auto& [name, description] : PropertyList::entries(animations)) {
         auto animation = makeRef<FrameAnimation>();
-        animation->secondsPerFrame = PropertyList::value(description, "delay").text().as_float();
+        const std::vector<float> delay = PropertyList::numbers(PropertyList::value(description, "delay").child_value());
+        animation->secondsPerFrame = delay.empty() ? 0 : delay.front();
         for (const pugi::xml_node frameName : PropertyList::value(description, "frames").children("string")) {
             if (SpriteFrame* frame = SpriteFrameCache::getInstance().get(frameName.child_value())) {
                 animation->frames.emplace_back(frame);

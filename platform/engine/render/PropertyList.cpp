@@ -1,5 +1,7 @@
 #include "engine/render/PropertyList.h"
 
+#include <charconv>
+
 #include "engine/files/FileUtils.h"
 
 namespace engine {
@@ -26,6 +28,22 @@ pugi::xml_node PropertyList::value(pugi::xml_node dictionary, std::string_view k
         }
     }
     return {};
+}
+
+std::vector<float> PropertyList::numbers(std::string_view text) {
+    constexpr std::string_view kBetweenNumbers = "{}, \t\n";
+    std::vector<float> found;
+    for (std::size_t start = text.find_first_not_of(kBetweenNumbers); start != std::string_view::npos;
+         start = text.find_first_not_of(kBetweenNumbers, start)) {
+        float number = 0;
+        const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), number);
+        if (error != std::errc()) {
+            break;
+        }
+        found.push_back(number);
+        start = static_cast<std::size_t>(end - text.data());
+    }
+    return found;
 }
 
 }  // namespace engine

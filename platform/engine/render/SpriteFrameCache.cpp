@@ -1,7 +1,5 @@
 #include "engine/render/SpriteFrameCache.h"
 
-#include <cstdio>
-
 #include "base/MissingResources.h"
 #include "engine/render/PropertyList.h"
 #include "engine/render/TextureCache.h"
@@ -11,10 +9,11 @@ namespace {
 
 /// From "{{x,y},{width,height}}".
 std::optional<Rect> parseRect(const char* text) {
-    Rect rect;
-    const int read = std::sscanf(text, " { { %f , %f } , { %f , %f", &rect.origin.x, &rect.origin.y, &rect.size.width,
-                                 &rect.size.height);
-    return read == 4 ? std::optional(rect) : std::nullopt;
+    const std::vector<float> numbers = PropertyList::numbers(text);
+    if (numbers.size() < 4) {
+        return std::nullopt;
+    }
+    return Rect{{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
 }
 
 }  // namespace

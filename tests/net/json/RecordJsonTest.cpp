@@ -5,7 +5,7 @@
 
 #include "net/json/ClassRegistry.h"
 #include "net/json/RecordUtil.h"
-#include "support/DecimalComma.h"
+#include "support/platform/DecimalComma.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "support/platform/DecimalComma.h"
 #include "support/platform/EngineTest.h"
 
 namespace engine {
@@ -186,6 +187,22 @@ TEST_F(RenderTest, CachesDropWhatIsUnusedAndAnAtlasRestoresIt) {
     frames.removeUnused();
     TextureCache::getInstance().removeUnused();
     EXPECT_EQ(TextureCache::getInstance().size(), 0U);
+}
+
+TEST_F(RenderTest, AtlasesAndAnimationsReadFractionsWhateverTheHostsLocale) {
+    const support::DecimalComma comma;
+    ASSERT_TRUE(comma.isActive());
+    ASSERT_TRUE(quarters().savePng(resources.write("art/half.png", "")));
+    resources.write("art/half.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>half</key><dict><key>frame</key><string>{{0.5,2},{9.5,10.25}}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>half.png</string></dict></dict></plist>)");
+    resources.write("steps.plist", R"(<plist><dict><key>animations</key><dict><key>step</key><dict>
+        <key>delay</key><real>0.125</real><key>frames</key><array><string>half</string></array></dict></dict></dict></plist>)");
+    ASSERT_TRUE(frames.addAtlas("art/half.plist"));
+    AnimationCache::getInstance().addAnimations("steps.plist");
+    ASSERT_NE(frames.find("half"), nullptr);
+    EXPECT_EQ(frames.find("half")->getRect(), Rect(0.5f, 2, 9.5f, 10.25f));
+    EXPECT_EQ(AnimationCache::getInstance().get("step")->secondsPerFrame, 0.125f);
 }
 
 TEST_F(RenderTest, MissingAndDamagedResourcesAreReportedAndDrawnAsNothing) {

@@ -1,4 +1,4 @@
-#include "support/DecimalComma.h"
+#include "support/platform/DecimalComma.h"
 
 #include <array>
 #include <clocale>
