@@ -28,6 +28,10 @@ void applyBlend(BlendFunc blend) {
     glBlendFuncSeparate(toGL(blend.source), toGL(blend.destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+/// What still shows through shades stacked this deep is too dim to make out (some 20 levels of 255), so it is dropped
+/// instead of drawn.
+constexpr float kLeastVisibleBehindShades = 0.08F;
+
 bool isOutside(const Quad& quad, const Rect& area) {
     const auto [left, right] =
         std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
@@ -97,16 +101,20 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
                      {corner + across, {texCoords.maxX(), texCoords.maxY()}, color},
                      {corner + up, {texCoords.minX(), texCoords.minY()}, color},
                      {corner + across + up, {texCoords.maxX(), texCoords.minY()}, color}}};
+    const bool coversTarget =
+        toWorld.b == 0 && toWorld.c == 0 && toWorld.bounds(area).intersection(getVisibleArea()) == _clips.front();
     if (!isSolid(material, color)) {
         addQuad(material, quad);
+        if (coversTarget && !material.texture && !material.program && material.blend == kAlphaBlend) {
+            _shades.push_back({_quads.size() - 1, 1 - static_cast<float>(color.a) / kOpaque});
+        }
         return;
     }
 
     Material unblended = material;
     unblended.blend = kNoBlend;
     addQuad(unblended, quad);
-    const Rect& target = _clips.front();
-    if (toWorld.b == 0 && toWorld.c == 0 && toWorld.bounds(area).intersection(getVisibleArea()) == target) {
+    if (coversTarget) {
         _commands.back().coversTarget = true;
     }
 }
@@ -132,6 +140,7 @@ void Renderer::render(Node& root, const Affine& parentToWorld, Size targetPixels
     flush(targetPixels, clearColor);
     _commands.clear();
     _quads.clear();
+    _shades.clear();
 }
 
 void Renderer::flush(Size targetPixels, Color clearColor) {
@@ -143,6 +152,7 @@ void Renderer::flush(Size targetPixels, Color clearColor) {
     }
     glViewport(0, 0, static_cast<GLsizei>(targetPixels.width), static_cast<GLsizei>(targetPixels.height));
     glDisable(GL_SCISSOR_TEST);
+    hideBehindDeepShades();
     const auto cover =
         std::find_if(_commands.rbegin(), _commands.rend(), [](const Command& each) { return each.coversTarget; });
     if (cover != _commands.rend()) {
@@ -164,6 +174,55 @@ void Renderer::flush(Size targetPixels, Color clearColor) {
     }
     _buffers->release();
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::hideBehindDeepShades() {
+    if (_shades.size() < 2) {
+        return;
+    }
+    // In drawing order, which the sort by global order may have changed.
+    std::vector<std::pair<std::size_t, const Shade*>>& drawn = _drawnShades;
+    drawn.clear();
+    for (std::size_t index = 0; index < _commands.size(); ++index) {
+        const Command& command = _commands[index];
+        for (const Shade& shade : _shades) {
+            if (!command.drawCalls && shade.quad >= command.firstQuad &&
+                shade.quad < command.firstQuad + command.quadCount) {
+                drawn.emplace_back(index, &shade);
+            }
+        }
+    }
+    std::sort(drawn.begin(), drawn.end(), [](const auto& first, const auto& second) {
+        return first.first != second.first ? first.first < second.first : first.second->quad < second.second->quad;
+    });
+    float passes = 1;
+    for (auto each = drawn.rbegin(); each != drawn.rend(); ++each) {
+        passes *= each->second->passes;
+        if (passes > kLeastVisibleBehindShades || each == drawn.rbegin()) {
+            continue;
+        }
+        // The shade becomes an opaque rectangle of its colour, in a command of its own, and hides all before it.
+        const auto [index, shade] = *each;
+        Command& command = _commands[index];
+        for (Vertex& vertex : _quads[shade->quad]) {
+            vertex.color.a = kOpaque;
+        }
+        Command opaque = command;
+        opaque.material.blend = kNoBlend;
+        opaque.firstQuad = shade->quad;
+        opaque.quadCount = 1;
+        opaque.coversTarget = true;
+        Command after = command;
+        after.firstQuad = shade->quad + 1;
+        after.quadCount = command.firstQuad + command.quadCount - after.firstQuad;
+        std::vector<Command> replacing{opaque};
+        if (after.quadCount > 0) {
+            replacing.push_back(std::move(after));
+        }
+        _commands.erase(_commands.begin(), _commands.begin() + static_cast<std::ptrdiff_t>(index) + 1);
+        _commands.insert(_commands.begin(), replacing.begin(), replacing.end());
+        return;
+    }
 }
 
 void Renderer::regroup() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -87,13 +88,24 @@ private:
         bool canTake(const Command& other) const;
     };
 
+    /// A translucent rectangle of one colour over the whole target, as behind a window.
+    struct Shade {
+        std::size_t quad = 0;
+        /// The share of what lies behind that still shows through it.
+        float passes = 1;
+    };
+
     void flush(Size targetPixels, Color clearColor);
+    void hideBehindDeepShades();
     void regroup();
     void execute(const Command& command);
     void applyClip(const Rect& clip, Size targetPixels) const;
 
     std::vector<Quad> _quads;
     std::vector<Command> _commands;
+    std::vector<Shade> _shades;
+    /// The shades' commands and shades in drawing order.
+    std::vector<std::pair<std::size_t, const Shade*>> _drawnShades;
     /// Kept for their memory, so that a frame like the last allocates nothing.
     std::vector<Quad> _regroupedQuads;
     std::vector<Command> _regroupedCommands;

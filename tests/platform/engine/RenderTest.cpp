@@ -88,6 +88,34 @@ TEST_F(RenderTest, BlendFunctionsMixAsNamedAndTheWindowStaysOpaque) {
     EXPECT_THAT(pixel(210, 10), isNear(Color(100, 50, 100)));
 }
 
+TEST_F(RenderTest, WhatTwoDeepShadesHideIsNotDrawn) {
+    constexpr Color kNight{0, 0, 100};
+    // Short of the top, so that it hides nothing by itself.
+    box(kWhite, {}, {1136, 600});
+    box(kNight.withAlpha(184), {}, kDefaultDesignSize);
+    Node* window = box(kRed, {100, 100});
+    Node* shade = box(kNight.withAlpha(184), {}, kDefaultDesignSize);
+    draw();
+    EXPECT_EQ(drawCalls(), 3);
+    EXPECT_THAT(pixel(10, 10), isNear(Color(0, 0, 100)));
+    EXPECT_THAT(pixel(150, 150), isNear(Color(71, 0, 72)));
+
+    // A lighter shade over a window lets enough of the scene through to be seen.
+    shade->setOpacity(128);
+    draw();
+    EXPECT_EQ(drawCalls(), 4);
+    EXPECT_THAT(pixel(10, 10), isNear(Color(36, 36, 122)));
+
+    // Only a shade over the whole target hides anything.
+    shade->setOpacity(kOpaque);
+    shade->setContentSize({500, 640});
+    window->setGlobalZOrder(1);
+    draw();
+    EXPECT_EQ(drawCalls(), 4);
+    EXPECT_THAT(pixel(150, 150), isNear(kRed));
+    EXPECT_THAT(pixel(600, 10), isNear(Color(71, 71, 143)));
+}
+
 TEST_F(RenderTest, PicturesAreUprightAndCanBeFlippedTurnedAndCropped) {
     picture(quarters(), {0, 0});
     picture(quarters(), {100, 0})->setFlippedX(true);

@@ -45,6 +45,7 @@ TEST_F(TopUp, SellsGoldAndStaminaForGems) {
     screenshot("top_up_gold");
     EXPECT_EQ(textOf("cz_item_num2"), "1100 Gold");
     tapAndSettle("cz_item_btn2");
+    screenshot("top_up_confirm");
     tapAndSettle("button_yes");
     EXPECT_TRUE(showsText("You received 1100 Gold!"));
     tapAndSettle("button_ok");
