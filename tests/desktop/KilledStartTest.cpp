@@ -153,8 +153,9 @@ private:
                           std::to_string(std::lround(_buttonPixel.y)), "click", "1"});
     }
 
-    const desktop::VirtualDisplay _display;
+    // Measured in this process before the display exists, so that nothing here talks to it.
     engine::Vec2 _buttonPixel;
+    const desktop::VirtualDisplay _display;
 };
 
 TEST_F(KilledStart, DuringTheFirstSynchronisationLeavesANextStartThatWorks) {
