@@ -26,20 +26,15 @@ std::string joined(const std::vector<std::string>& words) {
 
 // The server writes the number that it found free to the descriptor given, here its output. It listens on no network.
 VirtualDisplay::VirtualDisplay()
-    : _previousName(std::getenv("DISPLAY") ? std::optional<std::string>(std::getenv("DISPLAY")) : std::nullopt),
-      _server("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"}) {
+    : _server("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x800x24"}) {
     for (std::string line = _server.waitForLine(); !line.empty(); line = _server.waitForLine()) {
         if (isDisplayNumber(line)) {
             _name = ":" + line;
-            setenv("DISPLAY", _name.c_str(), 1);
+            _display.emplace("DISPLAY", _name);
             return;
         }
     }
     throw std::runtime_error("Xvfb did not start");
-}
-
-VirtualDisplay::~VirtualDisplay() {
-    _previousName ? setenv("DISPLAY", _previousName->c_str(), 1) : unsetenv("DISPLAY");
 }
 
 std::string VirtualDisplay::xdotool(const std::vector<std::string>& arguments) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/platform/ScopedVariable.h"
 
 namespace desktop {
 
@@ -14,9 +15,6 @@ class VirtualDisplay {
 public:
     /// Throws when the server cannot start.
     VirtualDisplay();
-    ~VirtualDisplay();
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
     /// As in ":57".
     const std::string& name() const { return _name; }
@@ -28,9 +26,9 @@ public:
     void askToClose(unsigned long window) const;
 
 private:
-    std::optional<std::string> _previousName;
     support::ChildProcess _server;
     std::string _name;
+    std::optional<support::ScopedVariable> _display;
 };
 
 }  // namespace desktop

@@ -13,6 +13,7 @@
 #include "server/Server.h"
 #include "support/ChildProcess.h"
 #include "support/platform/Paths.h"
+#include "support/platform/ScopedVariable.h"
 
 namespace {
 
@@ -62,17 +63,6 @@ float loudestSample(const std::string& path) {
 
 class DesktopWindow : public testing::Test {
 protected:
-    DesktopWindow() {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", soundPath().c_str(), 1);
-        unsetenv("SDL_VIDEODRIVER");
-    }
-
-    ~DesktopWindow() override {
-        unsetenv("SDL_AUDIODRIVER");
-        unsetenv("SDL_DISKAUDIOFILE");
-    }
-
     std::string soundPath() const { return _folder.path() + "sound.raw"; }
     std::string serverData() const { return _folder.path() + "server/"; }
 
@@ -119,6 +109,10 @@ protected:
     }
 
     const support::TemporaryFolder _folder;
+    // The game records its sound to a file, and finds its window on the display by itself.
+    const support::ScopedVariable _audio{"SDL_AUDIODRIVER", "disk"};
+    const support::ScopedVariable _audioFile{"SDL_DISKAUDIOFILE", soundPath()};
+    const support::ScopedVariable _video{"SDL_VIDEODRIVER", std::nullopt};
     const desktop::VirtualDisplay _display;
     std::optional<ChildProcess> _server;
     std::optional<ChildProcess> _game;

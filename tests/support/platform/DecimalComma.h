@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "support/platform/Paths.h"
+#include "support/platform/ScopedVariable.h"
 
 namespace support {
 
@@ -13,14 +13,13 @@ class DecimalComma {
 public:
     DecimalComma();
     ~DecimalComma();
-    DecimalComma(const DecimalComma&) = delete;
-    DecimalComma& operator=(const DecimalComma&) = delete;
 
     bool isActive() const { return _isActive; }
 
 private:
     TemporaryFolder _folder;
-    std::optional<std::string> _previousLocalePath;
+    /// The C library looks for locales below this folder at each change of locale.
+    ScopedVariable _localePath{"LOCPATH", _folder.path()};
     std::string _previousNumbers;
     bool _isActive = false;
 };
