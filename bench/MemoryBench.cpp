@@ -31,8 +31,11 @@ double megabytes(const std::string& field) {
     throw std::runtime_error("the kernel does not tell " + field);
 }
 
+/// As the game's own loop does, so that the driver lets go of each frame.
 void draw() {
-    engine::Director::getInstance().draw();
+    engine::Director& director = engine::Director::getInstance();
+    director.draw();
+    director.present();
 }
 
 /// From the free mode through the play and the score, and back.

@@ -69,7 +69,7 @@ void Director::run() {
         step(std::exchange(_resumed, false) ? 0 : static_cast<float>(elapsed.count()));
         if (_animating && _window) {
             draw();
-            _window->present();
+            present();
         }
         // A late frame is not made up for by a burst of short ones.
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(Seconds(_frameIntervalSeconds)), Clock::now());
@@ -125,6 +125,12 @@ void Director::draw() {
     gl::bindWindow();
     const Ref<Node> root = _runningScene ? Ref<Node>(_runningScene) : Node::create();
     _renderer->render(*root, {}, getFrameSize(), kBlack);
+}
+
+void Director::present() {
+    if (_window) {
+        _window->present();
+    }
 }
 
 Image Director::captureFrame() {

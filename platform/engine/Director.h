@@ -56,6 +56,9 @@ public:
     void step(float seconds);
     /// Draws the running scene into the window, without presenting it.
     void draw();
+    /// Shows what was drawn, as `run` does after each draw. Until then the GL driver may keep every command and
+    /// texture that the frame used, even those deleted since.
+    void present();
     /// Draws the running scene and reads it back at the frame size; empty without a window.
     Image captureFrame();
     /// Drops the scene, timers, actions, caches and the window, and leaves the director as new.

@@ -1,5 +1,6 @@
 #include "engine/Window.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -245,6 +246,9 @@ void Window::pollEvents() {
 }
 
 void Window::present() {
+    // A window's swap also hands the frame to the driver; an offscreen surface's does nothing, and the software
+    // renderer would then keep the commands and textures of every frame drawn since, deleted ones too.
+    glFlush();
     SDL_GL_SwapWindow(_native->window);
 }
 

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <span>
 
 #include "base/Files.h"
 
@@ -25,8 +27,24 @@ const stbi_uc* bytesOf(std::string_view text) {
 
 }  // namespace
 
-Image::Image(int width, int height, Color fill)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+Image::Image(int width, int height, Color fill) : _width(width), _height(height) {
+    if (pixelCount() == 0) {
+        return;
+    }
+    _pixels = Pixels(static_cast<Color*>(std::malloc(pixelCount() * sizeof(Color))), std::free);
+    if (!_pixels) {
+        throw std::bad_alloc();
+    }
+    std::fill_n(_pixels.get(), pixelCount(), fill);
+}
+
+Image::Image(const Image& other) : Image(other._width, other._height) {
+    if (!isEmpty()) {
+        std::memcpy(static_cast<void*>(data()), other.data(), pixelCount() * sizeof(Color));
+    }
+}
+
+Image::Image(int width, int height, Pixels pixels) : _width(width), _height(height), _pixels(std::move(pixels)) {}
 
 std::optional<Size> Image::measure(std::string_view bytes) {
     int width = 0;
@@ -45,15 +63,14 @@ Image Image::decode(std::string_view bytes) {
     }
     int width = 0;
     int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()), &width, &height, nullptr, kChannels),
-        stbi_image_free);
+    // Four channels of a byte each are one Color.
+    Pixels decoded(reinterpret_cast<Color*>(stbi_load_from_memory(bytesOf(bytes), static_cast<int>(bytes.size()),
+                                                                  &width, &height, nullptr, kChannels)),
+                   stbi_image_free);
     if (!decoded) {
         return {};
     }
-    Image image(width, height);
-    std::memcpy(static_cast<void*>(image.data()), decoded.get(), image._pixels.size() * kChannels);
-    return image;
+    return {width, height, std::move(decoded)};
 }
 
 Image Image::readFrameBuffer(int width, int height) {
@@ -68,8 +85,8 @@ Image Image::readFrameBuffer(int width, int height) {
 bool Image::savePng(const std::string& path, Alpha alpha) const {
     const int channels = alpha == Alpha::Keep ? kChannels : kChannels - 1;
     std::string packed;
-    packed.reserve(_pixels.size() * channels);
-    for (const Color& pixel : _pixels) {
+    packed.reserve(pixelCount() * channels);
+    for (const Color& pixel : std::span(data(), isEmpty() ? 0 : pixelCount())) {
         packed.append(reinterpret_cast<const char*>(&pixel), channels);
     }
     std::string encoded;

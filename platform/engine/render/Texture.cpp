@@ -82,6 +82,17 @@ void Texture::upload() {
 void Texture::allocate() {
     const auto width = static_cast<int>(_size.width);
     const auto height = static_cast<int>(_size.height);
+    _context = gl::currentContext();
+    glGenTextures(1, &_name);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The texture's storage lives as long as the texture, and the decoded pixels only for this call. Made first, the
+    // storage does not sit above the hole that the pixels leave.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+
     Image image = std::exchange(_image, {});
     if (!_encoded.empty()) {
         image = Image::decode(std::exchange(_encoded, {}));
@@ -91,16 +102,9 @@ void Texture::allocate() {
         }
     }
     _opaque = !image.isEmpty() && bleedEdges(image) && _patches.empty();
-
-    _context = gl::currentContext();
-    glGenTextures(1, &_name);
-    glBindTexture(GL_TEXTURE_2D, _name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.isEmpty() ? nullptr : image.data());
+    if (!image.isEmpty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    }
 }
 
 void Texture::bind() {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/Heap.h"
 #include "base/Log.h"
 #include "core/MsgManager.h"
 #include "core/Preference.h"
@@ -115,6 +116,7 @@ void TransScene::swapScenes() {
 
     // Before the new scene subscribes its own, which may be under the same id.
     _game->getMsgManager()->cleanSubscribers(_current->getSceneModel());
+    _left = _current->getSceneModel();
     const engine::Ref<RScene> next = createScene(_target);
     _swapped = next != nullptr;
     if (_swapped) {
@@ -178,5 +180,9 @@ void TransScene::releaseCaches() const {
     engine::AnimationCache::getInstance().removeUnused();
     engine::SpriteFrameCache::getInstance().removeUnused();
     engine::TextureCache::getInstance().removeUnused();
+    // These two hold more pictures, sounds and render targets than any other scene.
+    if (_left == RScene::EScene_GamePlay || _left == RScene::EScene_ScoreMark) {
+        base::returnFreedMemory();
+    }
     _current->addSpriteFrameCache();
 }

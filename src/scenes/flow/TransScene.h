@@ -49,6 +49,7 @@ private:
     engine::Ref<engine::Timeline> _timeline;
     Phase _phase = Phase::Idle;
     SceneIds::EScene _target = SceneIds::EScene_Logo;
+    SceneIds::EScene _left = SceneIds::EScene_Logo;
     std::optional<SceneIds::EScene> _deferred;
     /// False when the new scene could not be built, and the cover opens over the old one again.
     bool _swapped = false;
