@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Ref.h"
 #include "engine/render/Image.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/text/Font.h"
 
 namespace engine {
