@@ -105,7 +105,7 @@ ServerTransport::SentRequest ServerTransport::buildRequest(ServerRequest request
     const auto http = std::make_shared<HttpRequest>();
     http->url = withClientQuery(request.service == ServerRequest::Service::Game
                                     ? _endpoints.getGameServerUrl(request.path)
-                                    : _endpoints.getAccountServiceUrl(request.path));
+                                    : _endpoints.getAccountServiceUrl(request.accountUrl));
     http->method = httpMethodOf(request.method);
     http->body = std::move(request.body);
     encript(*http);
