@@ -158,6 +158,7 @@ void ServerTransport::dispatch(HttpResponse& response, const ServerRequest& requ
     }
     // A poll can be sent while the next login is on its way. Its answer is about the previous player.
     if (request.needToken && !wasSentBy(http, _game)) {
+        base::log("%s was sent for an earlier login; its reply is dropped", loggedUrl(http).c_str());
         return;
     }
     if (response.code != kHttpOk) {
