@@ -59,10 +59,8 @@ model::SchemeScore* findChartRecord(Player& player, int chartId) {
 
 void giveSong(Player& player, const model::Music& song) {
     const auto& charts = song.getSchemes();
-    bool isReached = true;
     for (std::size_t slot = 0; slot < std::min(charts.size(), kChartsGivenWithSong); ++slot) {
-        own(player, charts[slot].getId(), isReached);
-        isReached = model::isCleared(findChartRecord(player, charts[slot].getId())->getHonour());
+        own(player, charts[slot].getId(), slot == 0);
     }
 }
 

@@ -13,7 +13,7 @@ bool ownsChart(const model::User& user, int chartId);
 /// The record of an owned chart or of one on trial, or null.
 model::SchemeScore* findChartRecord(Player& player, int chartId);
 
-/// Gives the song's first three charts, of which the first is unlocked, and so is one that follows a cleared chart.
+/// Gives the song's first three charts, of which the first is unlocked; the others open by clearing the one before.
 /// Best results and unlocks are never lost.
 void giveSong(Player& player, const model::Music& song);
 

@@ -93,8 +93,9 @@ void RGame::init() {
 void RGame::initFiles() {
     auto& files = engine::FileUtils::getInstance();
     base::log("rgame storage path : %s", sStoragePath.c_str());
-    const bool hasStorage = sStoragePath.starts_with('/') && files.folderExists(sStoragePath);
-    _documentDir = base::withTrailingSlash(hasStorage ? sStoragePath : files.getWritablePath());
+    // A relative storage path names a folder among the shipped resources; reading and writing both need its real path.
+    const std::string storage = files.folderExists(sStoragePath) ? files.fullPath(sStoragePath) : std::string();
+    _documentDir = base::withTrailingSlash(storage.empty() ? files.getWritablePath() : storage);
     base::log("Docmnet : %s", _documentDir.c_str());
     sRootPath = _documentDir;
 

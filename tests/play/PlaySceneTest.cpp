@@ -31,6 +31,15 @@ std::vector<ChartEvent> taps(int count) {
 
 class PlayScene : public PlayTest {
 protected:
+    /// Wears a bare equipment that brings every modifier with an icon, and plays into the song.
+    void playWithEveryIcon() {
+        constexpr int kBareId = 999;
+        const GameFactor everything{0, 0, true, 2, 30, 0.155f, -0.2f, 3, 4};
+        stores().getEquipCache()->addEquipGameFactor(kBareId, std::make_shared<GameFactor>(everything));
+        user().setCurrentEquip({kBareId});
+        play(taps(1));
+        runTo(2500);
+    }
     void waitForResult() {
         stepUntil([this] { return turnedTo(RScene::EScene_ScoreMark); });
     }
@@ -276,13 +285,8 @@ TEST_F(PlayScene, ATeachingGateHasItsBuffAndRestartsWithoutStamina) {
 }
 
 TEST_F(PlayScene, IconsShowTheModifiersAndCountUpgradesDown) {
-    constexpr int kBareId = 999;
     logIn();
-    const GameFactor everything{0, 0, true, 2, 30, 0.155f, -0.2f, 3, 4};
-    stores().getEquipCache()->addEquipGameFactor(kBareId, std::make_shared<GameFactor>(everything));
-    user().setCurrentEquip({kBareId});
-    play(taps(1));
-    runTo(2500);
+    playWithEveryIcon();
     screenshot("play_without_equipment");
 
     EXPECT_EQ(player().getUserFlowerTag(), "flower_0");
@@ -293,6 +297,17 @@ TEST_F(PlayScene, IconsShowTheModifiersAndCountUpgradesDown) {
     EXPECT_EQ(numberOn("buff_life_recover"), "15%");
     EXPECT_EQ(numberOn("buff_to_greet"), "2");
     EXPECT_EQ(numberOn("buff_to_perfect"), "4");
+}
+
+TEST_F(PlayScene, TheIconPanelsWidenOnASquarerScreen) {
+    logIn({.framePixels = {1024, 768}});
+    playWithEveryIcon();
+    screenshot("play_icons_4x3");
+    for (const char* name : {"buff_panel_left", "buff_panel_right"}) {
+        const engine::Node* panel = findNode(name);
+        EXPECT_NEAR(panel->getScaleX(), 4.F / 3, 0.01F) << name;
+        EXPECT_EQ(panel->getScaleY(), 1) << name;
+    }
 }
 
 TEST_F(PlayScene, FeverChangesTheBackgroundAlsoWhenItsEventsRepeat) {

@@ -40,6 +40,7 @@ TEST_F(ServerShop, BoughtChartsUnlockByTheChartBeforeAndKeepBestResults) {
     send("POST /user/free/scheme/result", songResult(51, 3));
     send("POST /user/goods/101");
     EXPECT_EQ(chart(51).getMultipleScore(), 50000);
+    EXPECT_TRUE(chart(52).hasSchemeId() && !chart(52).getUnlockFlag()) << "an album opens only first charts";
     EXPECT_TRUE(chart(61).getUnlockFlag());
     EXPECT_TRUE(chart(63).hasSchemeId() && !chart(63).getUnlockFlag());
     EXPECT_FALSE(chart(64).hasSchemeId());

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "base/Files.h"
@@ -20,6 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxNameBytes = 127;
 constexpr std::size_t kChunkBytes = 64 * 1024;
+/// Lets the removal settle on slow storage before the folder is made again.
+constexpr std::chrono::milliseconds kPauseAfterRemoving{200};
 
 /// Unpacks the entries of one open archive.
 class Unpacker {
@@ -80,6 +84,7 @@ private:
             if (!removeOldContent(relative)) {
                 return false;
             }
+            std::this_thread::sleep_for(kPauseAfterRemoving);
         }
         keep(relative);
         return base::makeFolders(path);

@@ -18,6 +18,8 @@ public:
     void setXXTeaKey(std::string_view key, std::string_view marker);
     /// Leaves the marker as it is. An empty key switches the cipher off.
     void setXXTeaKey(std::string_view key);
+    /// Forgets the key and the marker, and so switches the cipher off: with no marker every buffer would count as
+    /// enciphered, and would be deciphered with no key into nothing.
     void cleanupXXTEAKeyAndSign();
 
     /// Whether `decodeData` would decipher these bytes: a key is set and they begin with the marker.

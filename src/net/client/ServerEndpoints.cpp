@@ -46,11 +46,14 @@ std::string ServerEndpoints::getResourceServerUrl(const std::string& fileName) c
     return _resourceServer + '/' + _resourceVersion + '/' + fileName;
 }
 
-std::string ServerEndpoints::accountPath(EAccountUrl which) const {
-    if (which == EAccountUrl_Register) {
-        return "/register";
+std::string ServerEndpoints::getAccountServiceUrl(EAccountUrl which) const {
+    switch (which) {
+        case EAccountUrl_Register:
+            return _accountService + "/register";
+        case EAccountUrl_Token:
+            return _accountService + "/oauth/token?app_key=" + _appKey + std::string(kSecretParameter) + _appSecret;
     }
-    return "/oauth/token?app_key=" + _appKey + std::string(kSecretParameter) + _appSecret;
+    return _accountService;
 }
 
 bool ServerEndpoints::isGameServerUrl(const std::string& url) const {

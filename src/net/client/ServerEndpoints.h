@@ -19,10 +19,9 @@ public:
     explicit ServerEndpoints(const base::DeploymentSettings& settings);
 
     std::string getGameServerUrl(const std::string& path) const { return _gameServer + path; }
-    std::string getAccountServiceUrl(const std::string& path) const { return _accountService + path; }
+    /// The token URL carries the app's credentials. Any other value than the two gives the service's base.
+    std::string getAccountServiceUrl(EAccountUrl which) const;
     std::string getResourceServerUrl(const std::string& fileName) const;
-    /// What follows the account service's base. The token path carries the app's credentials.
-    std::string accountPath(EAccountUrl which) const;
 
     /// Only these URLs have enciphered bodies.
     bool isGameServerUrl(const std::string& url) const;

@@ -6,6 +6,7 @@
 
 #include "core/text/Placeholders.h"
 #include "net/client/Callbacks.h"
+#include "net/client/ServerEndpoints.h"
 
 /// How a request reports a status other than kStatusOk.
 enum EErrorMode : int {
@@ -33,7 +34,10 @@ struct ServerRequest {
     }
 
     ServerRequest withBody(std::string text) && { return std::move(*this).with(&ServerRequest::body, std::move(text)); }
-    ServerRequest toAccountService() && { return std::move(*this).with(&ServerRequest::service, Service::Account); }
+    /// The account service's URL takes the place of the path.
+    ServerRequest toAccountService(EAccountUrl url) && {
+        return std::move(*this).with(&ServerRequest::service, Service::Account).with(&ServerRequest::accountUrl, url);
+    }
     ServerRequest withoutToken() && { return std::move(*this).with(&ServerRequest::needToken, false); }
     ServerRequest withoutOverlay() && { return std::move(*this).with(&ServerRequest::busy, false); }
     ServerRequest passingEveryStatus() && {
@@ -50,6 +54,7 @@ struct ServerRequest {
     Method method;
     std::string path;
     Service service = Service::Game;
+    EAccountUrl accountUrl = EAccountUrl_Register;
     std::string body;
     bool needToken = true;
     bool busy = true;

@@ -105,7 +105,7 @@ ServerTransport::SentRequest ServerTransport::buildRequest(ServerRequest request
     const auto http = std::make_shared<HttpRequest>();
     http->url = withClientQuery(request.service == ServerRequest::Service::Game
                                     ? _endpoints.getGameServerUrl(request.path)
-                                    : _endpoints.getAccountServiceUrl(request.path));
+                                    : _endpoints.getAccountServiceUrl(request.accountUrl));
     http->method = httpMethodOf(request.method);
     http->body = std::move(request.body);
     encript(*http);
@@ -158,6 +158,7 @@ void ServerTransport::dispatch(HttpResponse& response, const ServerRequest& requ
     }
     // A poll can be sent while the next login is on its way. Its answer is about the previous player.
     if (request.needToken && !wasSentBy(http, _game)) {
+        base::log("%s was sent for an earlier login; its reply is dropped", loggedUrl(http).c_str());
         return;
     }
     if (response.code != kHttpOk) {

@@ -5,7 +5,6 @@
 
 #include "base/Log.h"
 #include "model/Enums.h"
-#include "model/Honour.h"
 
 namespace {
 
@@ -73,11 +72,10 @@ void MusicCache::grantMusic(int musicId) {
         return;
     }
     const std::vector<model::Scheme>& schemes = music->getSchemes();
-    bool isReached = true;
     for (std::size_t slot = 0; slot < std::min(schemes.size(), kChartsGrantedWithSong); ++slot) {
         if (const int schemeId = schemes[slot].getId(); schemeId != 0) {
-            grantScheme(schemeId, isReached);
-            isReached = model::isCleared(_scores[schemeId].getHonour());
+            // The harder charts open by clearing the one before.
+            grantScheme(schemeId, slot == 0);
         }
     }
 }

@@ -32,8 +32,8 @@ public:
 
     /// Makes the chart the player's own. A record that exists keeps its results, and is never locked again.
     void grantScheme(int schemeId, bool unlocked);
-    /// Grants the song's first three charts. The first is unlocked, and so is one that follows a cleared chart. An
-    /// unknown song is passed over.
+    /// Grants the song's first three charts, of which only the first is unlocked: the others open by clearing the one
+    /// before. An unknown song is passed over.
     void grantMusic(int musicId);
     /// Unlocks the song's chart of the next difficulty, if the player has a record of it.
     void unlockNextScore(int schemeId);

@@ -16,7 +16,10 @@ constexpr Vec2 kNumberPosition{20, 0};
 /// Fills the slots of one panel in order.
 class IconRow {
 public:
-    explicit IconRow(Widget* panel) : _panel(panel) { UIUtils::adaptNode(panel); }
+    /// The panel is widened on a narrower screen, so that its icons keep their shape at their full height.
+    explicit IconRow(Widget* panel) : _panel(panel) {
+        panel->setScaleX(panel->getScaleX() * UIUtils::getDesignStretch());
+    }
 
     /// Returns the label of the number, or null when the icon does not apply.
     Label* addIf(bool applies, const std::string& icon, std::string number = {}) {

@@ -18,18 +18,21 @@ void fadeThrough(engine::Node* node, engine::Ref<engine::Action> change, float s
 }  // namespace
 
 void UIUtils::adaptNode(engine::Node* node) {
+    const float stretch = getDesignStretch();
+    if (stretch < 1) {
+        node->setScaleX(node->getScaleX() * stretch);
+    } else if (stretch > 1) {
+        node->setScaleY(node->getScaleY() / stretch);
+    }
+}
+
+float UIUtils::getDesignStretch() {
     const engine::Size design = getScreenDesignSize();
     const engine::Size frame = getScreenRealSize();
-    if (frame.isEmpty()) {
-        return;
+    if (frame.isEmpty() || design.isEmpty()) {
+        return 1;
     }
-    const float designRatio = design.width / design.height;
-    const float screenRatio = frame.width / frame.height;
-    if (screenRatio > designRatio) {
-        node->setScaleX(node->getScaleX() * designRatio / screenRatio);
-    } else if (screenRatio < designRatio) {
-        node->setScaleY(node->getScaleY() * screenRatio / designRatio);
-    }
+    return (design.width / design.height) / (frame.width / frame.height);
 }
 
 void UIUtils::adaptNode(engine::Node* root, std::string_view name) {

@@ -27,6 +27,8 @@ public:
     static void adaptNodeToLeft(engine::Node* node);
     static void adaptNodeToBottom(engine::Node* node);
 
+    /// The design's width to height over the screen's: above 1 on a narrower screen, 1 when they agree.
+    static float getDesignStretch();
     static engine::Size getScreenDesignSize();
     /// In pixels.
     static engine::Size getScreenRealSize();

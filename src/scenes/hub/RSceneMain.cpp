@@ -139,6 +139,9 @@ void RSceneMain::turnToScene(engine::Widget* page, EScene target) {
 void RSceneMain::onPageEvent(engine::PageEvent event) {
     if (event == engine::PageEvent::TouchBegan) {
         _guideCharacter->fadeOut();
+    } else if (event == engine::PageEvent::Moving) {
+        // The carousel's own look is all the pages need while they move.
+        _modePages->setAlphaAndSizeCallback([](engine::Widget*, float) {});
     } else if (event == engine::PageEvent::TurnFinished) {
         SoundEffectHelper::playEffect(EnumSoundEffects_SlideScreen);
         if (_startQueue.empty()) {

@@ -2,13 +2,17 @@
 
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Lookup.h"
 #include "engine/widgets/Text.h"
 #include "scenes/helpers/UIUtils.h"
 
 namespace {
 
+constexpr const char* kSheet = "UI/popup/popup_plist.plist";
+constexpr const char* kBackFrame = "popup/whitebackground.png";
 constexpr engine::Color kBackColor{51, 70, 80};
 constexpr engine::Size kMargins{80, 20};
 constexpr float kWidestText = 960;
@@ -26,8 +30,13 @@ bool RLayerPopHintMB::init() {
     initDescription();
     const engine::Size screen = UIUtils::getScreenDesignSize();
     getContent()->setPosition(screen.width / 2, screen.height * kStartHeightShare);
-    getContent()->setColor(kBackColor);
+    if (auto* back = dynamic_cast<engine::ImageView*>(getContent())) {
+        engine::SpriteFrameCache::getInstance().addAtlas(kSheet);
+        back->setNineSliceEnabled(true);
+        back->loadTexture(kBackFrame, engine::PictureSource::Frame);
+    }
     getDescription()->setTextColor(engine::kWhite);
+    // Before the text is measured, which the outline widens.
     getDescription()->setOutline(engine::kBlack, 1);
     return true;
 }
@@ -51,7 +60,9 @@ void RLayerPopHintMB::show(const std::string& text, StatusCallback callback, Ali
         return;
     }
     setStringContent(text, alignment);
+    engine::SpriteFrameCache::getInstance().addAtlas(kSheet);
     const auto hint = engine::cloneOf(*getContent());
+    hint->setColor(kBackColor);
     scene->addChild(hint);
     UIUtils::adaptNode(hint);
     hint->setOpacity(0);

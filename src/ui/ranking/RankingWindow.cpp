@@ -95,6 +95,8 @@ void RankingWindow::changeType(RankingType type) {
     if (_game->getGameCache()->getRankingsCache()->isMayRefreshCache(type)) {
         syncRanking(type);
     } else {
+        // Shown at once when its users are known. A users request that failed left some unknown, and their rows
+        // would lack names for as long as the board is kept.
         syncUsers(type);
     }
 }

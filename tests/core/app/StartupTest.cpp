@@ -48,10 +48,12 @@ TEST_F(Startup, ABadConfigurationStopsItWithALineThatNamesTheFile) {
 TEST_F(Startup, TheDocumentDirectoryIsTheStoragePathWhenThatExists) {
     const TemporaryFolder storage;
     const std::string withoutSlash = storage.path().substr(0, storage.path().size() - 1);
+    assets().write("Saves/kept", "");
     start();
     for (const auto& [given, chosen] :
          {std::pair("id+" + withoutSlash, storage.path()), std::pair("id+" + withoutSlash + "/absent", documentDir()),
-          std::pair(std::string("id"), documentDir())}) {
+          std::pair(std::string("id"), documentDir()), std::pair(std::string("id+Saves"), assets().path() + "Saves/"),
+          std::pair(std::string("id+Absent"), documentDir())}) {
         stop();
         startUpHook();
         gameInit(nullptr, nullptr, given, "model");

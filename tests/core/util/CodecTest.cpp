@@ -77,7 +77,9 @@ TEST(ResourceCipher, DeciphersOnlyWhatCarriesTheMarker) {
         EXPECT_EQ(cipher->decodeData(stored), content);
     }
 
+    // Without a key nothing may be taken for enciphered: a plain file would read as empty.
     cipher->cleanupXXTEAKeyAndSign();
+    EXPECT_FALSE(cipher->isEncrypt("plain text"));
     EXPECT_EQ(cipher->decodeData(file), file);
     EXPECT_EQ(cipher->encryptData("hello"), "");
 

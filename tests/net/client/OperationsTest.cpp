@@ -1,5 +1,6 @@
 #include "engine/files/FileUtils.h"
 #include "model/Records.h"
+#include "net/client/ServerEndpoints.h"
 #include "scenes/flow/ForeverUICom.h"
 #include "support/ClientTest.h"
 
@@ -164,6 +165,17 @@ TEST_F(Operations, EachSendsExactlyItsRequest) {
     EXPECT_EQ(download.method + " " + download.path + "?" + download.query, "GET /files/1/tune.ogg?");
     EXPECT_THAT(ownHeaderLines(download), testing::ElementsAre("Referer:client.sorvane.example"));
     EXPECT_THAT(statuses, testing::IsEmpty());
+}
+
+TEST_F(Operations, TheAccountServiceHasOneAddressForEachRequestAndItsBaseForAnyOtherValue) {
+    assets().write("Config/HttpLocation.json", LocalServer::httpLocationJsonFor("http://host:1"));
+    start();
+    const ServerEndpoints endpoints(game().getDeploymentSettings());
+    const std::string base = "http://host:1" + std::string(server::kAccountBase);
+    EXPECT_EQ(endpoints.getAccountServiceUrl(EAccountUrl_Register), base + "/register");
+    EXPECT_EQ(endpoints.getAccountServiceUrl(EAccountUrl_Token),
+              base + "/oauth/token?app_key=sorvane_dev&app_secret=5f1c0de5a11b4e0c9d7e2a6b8c3f4d10");
+    EXPECT_EQ(endpoints.getAccountServiceUrl(static_cast<EAccountUrl>(2)), base);
 }
 
 TEST_F(Operations, TheRefererGoesToTheProductsDomainAndAnUnknownVersionStaysAPlaceholder) {

@@ -136,6 +136,7 @@ TEST_F(Transport, APollOvertakenByTheNextLoginDoesNotReachTheNewPlayer) {
     awaitReplies();
     EXPECT_EQ(user().getNickname(), "Other");
     EXPECT_THAT(*stores().getMailCache()->getMails(), IsEmpty());
+    EXPECT_TRUE(logged("/user/emails?osId=0&version=1.0.0 was sent for an earlier login; its reply is dropped"));
 }
 
 TEST_F(Transport, TheLogHoldsNoCredential) {

@@ -51,6 +51,7 @@ TEST_F(MusicCacheTest, WhatIsBoughtOrEarnedDuringATrialOutlastsIt) {
     musics.startTrials({trialOf(10), trialOf(11), trialOf(21)});
     musics.getSchemeScoreByID(11)->setHonour(8);
     musics.grantMusic(1);
+    musics.unlockNextScore(11);
     musics.unlockNextScore(20);
     musics.delStudySchemes();
     EXPECT_EQ(unlocked(), (Locks{{10, true}, {11, true}, {12, true}}));

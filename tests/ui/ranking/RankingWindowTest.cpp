@@ -113,6 +113,7 @@ TEST_F(Rankings, UnknownUsersAndShortEquipmentListsLeaveGaps) {
     EXPECT_EQ(textOf("uc_username"), "Sparse");
 }
 
+// A kept board whose users could not be fetched asks for them again, or its rows would stay without names.
 TEST_F(Rankings, AFailedRequestIsMadeAgainAtTheNextTap) {
     logInAsSamplePlayer(*this);
     proxy.on(kBoards, Fault::refuse(1));
@@ -140,6 +141,7 @@ TEST_F(Rankings, BackClosesTheShopOverTheBoardsAndThenTheBoards) {
     openRankings(*this);
     EXPECT_EQ(rowCount(), 13);
     EXPECT_THAT(proxy.requests(kBoards), IsEmpty());
+    EXPECT_THAT(proxy.requests(kUsers), IsEmpty()) << "the kept board's users are known";
 }
 
 TEST_F(Rankings, TheBoardsCoverTheHubAndAReplacedWindowTakesItsNodeAway) {

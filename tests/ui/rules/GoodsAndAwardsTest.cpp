@@ -30,8 +30,8 @@ TEST_F(Purchases, AnAlbumKeepsBestResultsAndUnlocks) {
     musics.setSchemeScore(best);
     cache.getAlbumCache()->setAlbums({model::Album().setId(7).setMusics({1, 2, 99})});
     buy(GoodsType_Album, 7);
-    // 12 follows a chart that was cleared before the purchase, and opens as it would if bought alone.
-    EXPECT_EQ(unlocked(), (Locks{{10, true}, {11, true}, {12, true}, {20, true}, {21, false}}));
+    // 12 follows a chart that was cleared before the purchase, and still waits for that chart to be cleared again.
+    EXPECT_EQ(unlocked(), (Locks{{10, true}, {11, true}, {12, false}, {20, true}, {21, false}}));
     EXPECT_EQ(*musics.getSchemeScoreByID(11), best);
     EXPECT_THAT(*cache.getAlbumCache()->getUserAlbums(), ElementsAre(7));
 }

@@ -47,8 +47,8 @@ void RemoterServers::tolmekRegister(const std::string& account, const std::strin
     const std::string body =
         fillPlaceholders(R"({"account" : "$strAccount", "password" :"$strPass", "email" :"$eMail"})",
                          {escaped("$strAccount", account), escaped("$strPass", password), escaped("$eMail", email)});
-    const std::string path = _transport->endpoints().accountPath(EAccountUrl_Register);
-    _transport->sendRequest(loginRequest(path, body).toAccountService().passingEveryStatus(), {}, std::move(done));
+    _transport->sendRequest(loginRequest({}, body).toAccountService(EAccountUrl_Register).passingEveryStatus(), {},
+                            std::move(done));
 }
 
 void RemoterServers::tolmekLogin(const std::string& account, const std::string& password, const std::string& /*kind*/,
@@ -60,8 +60,7 @@ void RemoterServers::tolmekLogin(const std::string& account, const std::string& 
             _tolmekToken = readLogin(reply).getToken();
         }
     };
-    const std::string path = _transport->endpoints().accountPath(EAccountUrl_Token);
-    _transport->sendRequest(loginRequest(path, body).toAccountService().passingEveryStatus(), keepToken,
+    _transport->sendRequest(loginRequest({}, body).toAccountService(EAccountUrl_Token).passingEveryStatus(), keepToken,
                             std::move(done));
 }
 
