@@ -6,6 +6,7 @@
 #include "core/Preference.h"
 #include "core/RGame.h"
 #include "core/app/Startup.h"
+#include "core/text/MultiLanguage.h"
 #include "desktop/DataFolder.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
@@ -38,9 +39,10 @@ bool setUpFiles(const Options& options) {
     return true;
 }
 
-/// The game's own defaults suit a modest phone, and its lowest effect level looks blurred on a monitor.
+/// The game's own defaults suit a modest phone, and its lowest effect level looks blurred on a monitor. Its layouts and
+/// catalogues are written in English only, so the messages are too.
 void fitToDesktop(RGame& game, const Options& options) {
-    game.getMultiLanguage()->reloadDescription(options.language);
+    game.getMultiLanguage()->reloadDescription(MultiLanguage::ELanguageType_English);
     if (!base::isFile(options.dataFolder + "preferece.json")) {
         game.getPreference()->setGameEffectLevel(Preference::EffectLevel_High);
     }

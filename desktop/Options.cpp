@@ -58,7 +58,6 @@ ExitCode refuse(const std::string& reason) {
 std::variant<Options, ExitCode> parseOptions(int argumentCount, const char* const* arguments) {
     Options options{{defaultAssetFolder()}, defaultDataFolder()};
     std::string size;
-    std::string language = "en";
     CLI::App program("Sorvane, a rhythm game in a garden at night.", "sorvane");
     program
         .add_option("--assets", options.assetFolders, "Shipped resources; may repeat, the first holding a file wins")
@@ -67,9 +66,6 @@ std::variant<Options, ExitCode> parseOptions(int argumentCount, const char* cons
     program.add_option("--data", options.dataFolder, "Settings and downloads (default: " + options.dataFolder + ")")
         ->option_text("DIR");
     program.add_option("--size", size, "Window size in pixels, such as 1704x960")->option_text("WxH");
-    program.add_option("--language", language, "Language of the game's messages (default: en)")
-        ->option_text("en|zh")
-        ->check(CLI::IsMember({"en", "zh"}));
     program.add_option("--server", options.serverAddress, "The address that sorvane-server has printed")
         ->option_text("URL");
     try {
@@ -81,9 +77,6 @@ std::variant<Options, ExitCode> parseOptions(int argumentCount, const char* cons
         return refuse(std::string(error.what()) + " (see --help)");
     }
 
-    if (language == "zh") {
-        options.language = MultiLanguage::ELanguageType_Chinese;
-    }
     const std::string& server = options.serverAddress;
     if (program.count("--server") > 0 && !server.starts_with("http://") && !server.starts_with("https://")) {
         return refuse("--server takes an address that begins with http:// or https://");

@@ -5,7 +5,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/text/MultiLanguage.h"
 #include "engine/Geometry.h"
 
 namespace desktop {
@@ -16,7 +15,6 @@ struct Options {
     std::string dataFolder;
     /// In pixels. Without it the game's own window settings apply.
     std::optional<engine::Size> frameSize;
-    MultiLanguage::ELanguageType language = MultiLanguage::ELanguageType_English;
     /// Where `sorvane-server` listens. Without it the shipped server addresses apply.
     std::string serverAddress;
 };

@@ -37,7 +37,7 @@ void Director::setWindow(std::unique_ptr<Window> window) {
 }
 
 Size Director::getFrameSize() const {
-    return _window ? _window->getFrameSize() : _designSize;
+    return _window ? _window->getPictureArea().size : _designSize;
 }
 
 void Director::replaceScene(Ref<Scene> scene) {
@@ -124,7 +124,11 @@ void Director::draw() {
     }
     gl::bindWindow();
     const Ref<Node> root = _runningScene ? Ref<Node>(_runningScene) : Node::create();
-    _renderer->render(*root, {}, getFrameSize(), kBlack);
+    const Rect picture = _window->getPictureArea();
+    if (picture.size != _window->getFrameSize()) {
+        Renderer::clear(_window->getFrameSize(), kBlack);
+    }
+    _renderer->render(*root, {}, picture, kBlack);
 }
 
 void Director::present() {
@@ -138,7 +142,7 @@ Image Director::captureFrame() {
         return {};
     }
     draw();
-    const Size pixels = getFrameSize();
+    const Size pixels = _window->getFrameSize();
     return Image::readFrameBuffer(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 }
 

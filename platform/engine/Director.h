@@ -31,7 +31,7 @@ public:
     /// The area that nodes are laid out in, whatever the shape of the frame.
     Size getDesignSize() const { return _designSize; }
     void setDesignSize(Size size) { _designSize = size; }
-    /// In pixels; the design size while there is no window.
+    /// In pixels, the part of the window that the picture fills; the design size while there is no window.
     Size getFrameSize() const;
     double getFrameInterval() const { return _frameIntervalSeconds; }
     void setFrameInterval(double seconds) { _frameIntervalSeconds = seconds; }

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -66,10 +67,28 @@ std::optional<Key> keyOf(SDL_Keycode code) {
     }
 }
 
-/// From shares of the window, measured from its top left.
+/// From shares of the picture, measured from its top left.
 Vec2 toDesignPoint(float across, float down) {
     const Size design = Director::getInstance().getDesignSize();
     return {across * design.width, (1 - down) * design.height};
+}
+
+Size drawableSize(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return {width, height};
+}
+
+/// Centred, as large as fits, in whole pixels.
+Rect fitted(Size shape, Size frame) {
+    if (shape.isEmpty() || frame.isEmpty()) {
+        return {{}, frame};
+    }
+    const float scale = std::min(frame.width / shape.width, frame.height / shape.height);
+    const Size size(std::min(std::round(shape.width * scale), frame.width),
+                    std::min(std::round(shape.height * scale), frame.height));
+    return {{std::floor((frame.width - size.width) / 2), std::floor((frame.height - size.height) / 2)}, size};
 }
 
 TouchDispatcher& touches() {
@@ -83,6 +102,7 @@ struct Window::Native {
     SDL_GLContext context = nullptr;
     std::vector<std::optional<SDL_FingerID>> fingers;
     bool minimised = false;
+    Size pictureShape;
 
     ~Native() {
         if (context) {
@@ -144,12 +164,26 @@ struct Window::Native {
         }
     }
 
+    Rect pictureArea() const { return fitted(pictureShape, drawableSize(window)); }
+
+    /// From shares of the window, measured from its top left.
+    Vec2 windowPoint(float across, float down) const {
+        const Size frame = drawableSize(window);
+        const Rect picture = pictureArea();
+        if (picture.size.isEmpty()) {
+            return toDesignPoint(across, down);
+        }
+        const float fromLeft = across * frame.width - picture.minX();
+        const float fromTop = down * frame.height - (frame.height - picture.maxY());
+        return toDesignPoint(fromLeft / picture.size.width, fromTop / picture.size.height);
+    }
+
     Vec2 mousePoint(int x, int y) const {
         int width = 1;
         int height = 1;
         SDL_GetWindowSize(window, &width, &height);
-        return toDesignPoint(static_cast<float>(x) / static_cast<float>(width),
-                             static_cast<float>(y) / static_cast<float>(height));
+        return windowPoint(static_cast<float>(x) / static_cast<float>(std::max(width, 1)),
+                           static_cast<float>(y) / static_cast<float>(std::max(height, 1)));
     }
 
     void handleButton(const SDL_MouseButtonEvent& event) const {
@@ -171,7 +205,7 @@ struct Window::Native {
             slot = slot != fingers.end() ? slot : fingers.emplace(slot);
         }
         const int id = kMouseTouchId + 1 + static_cast<int>(slot - fingers.begin());
-        const Vec2 point = toDesignPoint(event.x, event.y);
+        const Vec2 point = windowPoint(event.x, event.y);
         if (event.type == SDL_FINGERDOWN) {
             *slot = event.fingerId;
             touches().touchBegan(id, point);
@@ -199,6 +233,7 @@ std::unique_ptr<Window> Window::create(const std::string& title, Size framePixel
     }
     if (native->window) {
         native->context = SDL_GL_CreateContext(native->window);
+        native->pictureShape = drawableSize(native->window);
     }
     if (!native->context) {
         base::log("cannot open a window: %s", SDL_GetError());
@@ -216,10 +251,11 @@ Window::Window(std::unique_ptr<Native> native) : _native(std::move(native)) {}
 Window::~Window() = default;
 
 Size Window::getFrameSize() const {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(_native->window, &width, &height);
-    return {width, height};
+    return drawableSize(_native->window);
+}
+
+Rect Window::getPictureArea() const {
+    return _native->pictureArea();
 }
 
 void Window::setFrameSize(Size pixels) {

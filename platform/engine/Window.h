@@ -7,8 +7,10 @@
 
 namespace engine {
 
-/// The surface that frames are drawn on, with its OpenGL ES 2.0 context. The whole design area is stretched over it.
-/// With `SDL_VIDEODRIVER=offscreen` it needs no display.
+/// The surface that frames are drawn on, with its OpenGL ES 2.0 context. The whole design area is stretched over the
+/// picture, which keeps the shape that the window had when it opened: a window resized later shows it as large as fits,
+/// with black bars beside it, as the screens were laid out for that shape. With `SDL_VIDEODRIVER=offscreen` it needs no
+/// display.
 class Window {
 public:
     /// Takes the context attributes from the current application. Null, with the reason logged, on failure.
@@ -20,7 +22,10 @@ public:
 
     /// In pixels.
     Size getFrameSize() const;
+    /// As the user or the desktop may do.
     void setFrameSize(Size pixels);
+    /// The part of the frame that the picture fills, in pixels from the bottom left.
+    Rect getPictureArea() const;
 
     /// Hands waiting touches and keys to the director, and minimising and restoring to the application. Closing the
     /// window ends the director.

@@ -103,7 +103,7 @@ Reply finishRun(Call& call, const std::string& name, const std::function<model::
     return finish(call, name, [&] {
         takePaidProps(call.player, result);
         model::RichAward answer(result.getEvaluation(), result.getHonour(), {});
-        if (!result.getBHaveLife() || result.getHonour() == kFailedHonour) {
+        if (!isRunPassed(result)) {
             return Reply{RecordUtil::toJSON(answer), Status::RunFailed};
         }
         grant(call.player, answer.getAwardsMutable().emplace_back(pass()), call.catalogues);

@@ -1,5 +1,6 @@
 #include "server/rules/PlayAward.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/Honour.h"
@@ -19,6 +20,8 @@ constexpr Rate kGoldRate{20, 60, 15, 10};
 constexpr Rate kExperienceRate{10, 30, 8, 5};
 constexpr int kFullComboBrokenChart = 2;
 constexpr const char* kBaseQuality = "D";
+/// The judgement counts run from the three perfects over great and bad to miss.
+constexpr std::size_t kHitJudgements = 5;
 
 int earned(const Rate& rate, const model::GameResult& result, int hardLevel) {
     if (!model::isCleared(result.getHonour())) {
@@ -62,6 +65,13 @@ int shareOf(int amount, float fraction) {
 }
 
 }  // namespace
+
+bool isRunPassed(const model::GameResult& result) {
+    const std::vector<int>& counts = result.getDetail();
+    const auto hits = counts.begin() + static_cast<std::ptrdiff_t>(std::min(counts.size(), kHitJudgements));
+    return result.getBHaveLife() && model::isCleared(result.getHonour()) &&
+           std::any_of(counts.begin(), hits, [](int count) { return count > 0; });
+}
 
 std::vector<model::Award> playAwards(const model::GameResult& result, const model::User& user,
                                      const std::vector<int>& props, const Catalogues& catalogues) {

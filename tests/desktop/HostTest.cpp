@@ -28,7 +28,7 @@ TEST(DesktopProgram, ReachesTheGivenServerAndKeepsItsDeviceIdAndSettings) {
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}\n"));
     EXPECT_EQ(fs::status(idPath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-    ChildProcess second("sorvane", {"--data", data.path(), "--language", "zh"});
+    ChildProcess second("sorvane", {"--data", data.path()});
     EXPECT_NE(second.waitForLine("trans to scene:13"), "");
     EXPECT_EQ(second.end(SIGTERM), 0);
     EXPECT_EQ(base::readFile(idPath), id);

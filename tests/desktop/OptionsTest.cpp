@@ -36,7 +36,7 @@ TEST(DesktopOptions, AMistakeGivesOneLineAndAFailure) {
     const std::pair<const char*, const char*> mistakes[] = {
         {"--frobnicate", "--frobnicate"},
         {"--size", "--size"},
-        {"--language fr", "--language"},
+        {"--language zh", "--language"},
         {"--server 127.0.0.1:80", "http://"},
         {"--size 800", "WIDTHxHEIGHT"},
         {"--size 800x-600", "WIDTHxHEIGHT"},

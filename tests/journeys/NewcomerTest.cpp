@@ -62,6 +62,15 @@ protected:
         show("score");
     }
 
+    /// Lets every note of the song go by and taps through the score scene's dialogs; returns what was said.
+    std::vector<std::string> missTheSong() {
+        letSongPass(*this);
+        auto said = hearResult(*this);
+        advance(4);
+        show("missed");
+        return said;
+    }
+
 private:
     int _pictures = 0;
 };
@@ -87,6 +96,28 @@ TEST_F(Newcomer, PlaysTheFirstSong) {
     std::printf("Screenshots: %snewcomer_*.png\n", screensFolder().c_str());
 
     passScoreScene(*this);
+    expectClientMatchesServer(*this);
+}
+
+TEST_F(Newcomer, FailsTheFirstLessonByMissingEveryNote) {
+    download();
+    meetTheHub();
+    const model::User before = server().user(user().getId());
+    followTheGuideToTheFirstSong();
+    const std::vector<std::string> said = missTheSong();
+
+    const model::User stored = server().user(user().getId());
+    EXPECT_EQ(textOf("miss_number"), textOf("total_notes_number"));
+    EXPECT_FALSE(isShown("panel_award"));
+    auto lines = game().getSpecialPeopleWords(stored.getCurrentHeadImage());
+    EXPECT_THAT(said, testing::Contains(lines[MultiLanguage::ECharacterLine_PlayFail]));
+    EXPECT_THAT(said, testing::Not(testing::Contains(lines[MultiLanguage::ECharacterLine_PlayPerfect])));
+    EXPECT_EQ(stored.getCurrentChallengeGate(), 0);
+    EXPECT_EQ(stored.getGold(), before.getGold());
+    EXPECT_EQ(stored.getBrokenChart(), before.getBrokenChart());
+
+    passScoreScene(*this);
+    waitForScene(RScene::EScene_ChallengeMode);
     expectClientMatchesServer(*this);
 }
 

@@ -139,6 +139,38 @@ TEST_F(ServerPlay, AnActivityPaysLessOnceItIsFinished) {
     EXPECT_THAT(send("GET /user/activities/normal/passed").as<std::vector<int>>(), ElementsAre(1));
 }
 
+TEST_F(ServerPlay, ARunPassesOnlyWithLifeAClearingHonourAndANoteHit) {
+    struct Case {
+        const char* what;
+        const char* bHaveLife;
+        int honour;
+        const char* detail;
+        Status status;
+    };
+    // The counts are the three perfects, great, bad and miss, then the longest combo.
+    const std::vector<Case> cases = {
+        {"every note missed, life left", "true", 3, "[0,0,0,0,0,12,0]", Status::RunFailed},
+        {"nothing judged", "true", 3, "[]", Status::RunFailed},
+        {"one bad among misses", "true", 3, "[0,0,0,0,1,11,1]", Status::Ok},
+        {"life ran out", "false", 1, "[5,0,0,0,0,7,5]", Status::RunFailed},
+        {"alive, honour that fails", "true", 1, "[5,0,0,0,0,7,5]", Status::RunFailed},
+    };
+    asNewPlayer();
+    for (const Case& each : cases) {
+        const int gold = stored().getGold();
+        send("POST /user/challenge/gate/1/start", "[]");
+        const std::string result = std::string(R"({"hp" : 40.000000, "bHaveLife" : )") + each.bHaveLife +
+                                   R"(, "bAllCombo" : false, "multipleScore" : 0, "professionScore" : 0.000000, )" +
+                                   R"("evaluation" : 0, "honour" : )" + std::to_string(each.honour) +
+                                   R"(, "detail" : )" + each.detail + R"(, "schemeResults" : [{ "schemeId" : 1}]})";
+        const WireReply reply = client.game("POST /user/challenge/gate/1/result", result);
+        EXPECT_EQ(reply.status, each.status) << each.what;
+        EXPECT_EQ(stored().getGold() > gold, each.status == Status::Ok) << each.what;
+        EXPECT_EQ(stored().getCurrentChallengeGate() == 1, each.status == Status::Ok) << each.what;
+        change([](model::User& user) { user.setCurrentChallengeGate(0); });
+    }
+}
+
 TEST_F(ServerPlay, ATrialChartIsNotOwnedUntilItIsBought) {
     asNewPlayer();
     EXPECT_EQ(send("GET /user/free/experience/query").body, "[]");

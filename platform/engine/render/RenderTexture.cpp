@@ -48,7 +48,7 @@ void RenderTexture::capture(Node& node, Color clearColor, const Affine& parentTo
     TextureCache::getInstance().uploadNew();
     const bool wasVisible = node.isVisible();
     node.setVisible(true);
-    Director::getInstance().getRenderer().render(node, parentToWorld, _target->getSize(), clearColor);
+    Director::getInstance().getRenderer().render(node, parentToWorld, Rect({}, _target->getSize()), clearColor);
     node.setVisible(wasVisible);
     gl::bindWindow();
 }

@@ -13,6 +13,13 @@
 namespace engine {
 namespace {
 
+/// Also outside the viewport, unless a scissor is set.
+void clearTo(Color color) {
+    const auto share = [](int channel) { return static_cast<float>(channel) / kOpaque; };
+    glClearColor(share(color.r), share(color.g), share(color.b), share(color.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 GLenum toGL(BlendFactor factor) {
     constexpr std::array<GLenum, 4> kFactors{GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
     return kFactors[static_cast<std::size_t>(factor)];
@@ -132,7 +139,7 @@ void Renderer::popClip() {
     _clips.pop_back();
 }
 
-void Renderer::render(Node& root, const Affine& parentToWorld, Size targetPixels, Color clearColor) {
+void Renderer::render(Node& root, const Affine& parentToWorld, const Rect& targetPixels, Color clearColor) {
     const Size design = Director::getInstance().getDesignSize();
     _clips.assign(1, {{}, design});
     _projection = Affine::translation({-1, -1}) * Affine::scaling(2 / design.width, 2 / design.height);
@@ -143,14 +150,21 @@ void Renderer::render(Node& root, const Affine& parentToWorld, Size targetPixels
     _shades.clear();
 }
 
-void Renderer::flush(Size targetPixels, Color clearColor) {
+void Renderer::clear(Size framePixels, Color color) {
+    glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
+    glDisable(GL_SCISSOR_TEST);
+    clearTo(color);
+}
+
+void Renderer::flush(const Rect& targetPixels, Color clearColor) {
     const auto isBehind = [](const Command& first, const Command& second) {
         return first.material.globalZOrder < second.material.globalZOrder;
     };
     if (!std::is_sorted(_commands.begin(), _commands.end(), isBehind)) {
         std::stable_sort(_commands.begin(), _commands.end(), isBehind);
     }
-    glViewport(0, 0, static_cast<GLsizei>(targetPixels.width), static_cast<GLsizei>(targetPixels.height));
+    glViewport(static_cast<GLint>(targetPixels.minX()), static_cast<GLint>(targetPixels.minY()),
+               static_cast<GLsizei>(targetPixels.size.width), static_cast<GLsizei>(targetPixels.size.height));
     glDisable(GL_SCISSOR_TEST);
     hideBehindDeepShades();
     const auto cover =
@@ -158,9 +172,7 @@ void Renderer::flush(Size targetPixels, Color clearColor) {
     if (cover != _commands.rend()) {
         _commands.erase(_commands.begin(), std::prev(cover.base()));
     } else {
-        const auto share = [](int channel) { return static_cast<float>(channel) / kOpaque; };
-        glClearColor(share(clearColor.r), share(clearColor.g), share(clearColor.b), share(clearColor.a));
-        glClear(GL_COLOR_BUFFER_BIT);
+        clearTo(clearColor);
     }
     regroup();
 
@@ -283,14 +295,16 @@ void Renderer::execute(const Command& command) {
     _statistics.quads += static_cast<int>(command.quadCount);
 }
 
-void Renderer::applyClip(const Rect& clip, Size targetPixels) const {
+void Renderer::applyClip(const Rect& clip, const Rect& targetPixels) const {
     const Rect& whole = _clips.front();
     if (clip == whole) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     const Rect pixels =
-        Affine::scaling(targetPixels.width / whole.size.width, targetPixels.height / whole.size.height).bounds(clip);
+        (Affine::translation(targetPixels.origin) *
+         Affine::scaling(targetPixels.size.width / whole.size.width, targetPixels.size.height / whole.size.height))
+            .bounds(clip);
     const auto nearest = [](float value) { return static_cast<GLint>(std::lround(value)); };
     glEnable(GL_SCISSOR_TEST);
     glScissor(nearest(pixels.minX()), nearest(pixels.minY()), nearest(pixels.maxX()) - nearest(pixels.minX()),

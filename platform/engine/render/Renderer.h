@@ -66,8 +66,11 @@ public:
     /// The part of the world that can be seen through the current clip.
     const Rect& getVisibleArea() const { return _clips.back(); }
 
-    /// One pass: clears the bound frame buffer and draws the tree with the design area stretched over `targetPixels`.
-    void render(Node& root, const Affine& parentToWorld, Size targetPixels, Color clearColor);
+    /// One pass: clears the bound frame buffer and draws the tree with the design area stretched over `targetPixels`,
+    /// a rectangle of the frame buffer with its origin at the bottom left.
+    void render(Node& root, const Affine& parentToWorld, const Rect& targetPixels, Color clearColor);
+    /// Fills the whole bound frame buffer, such as the bars beside a picture that does not cover it.
+    static void clear(Size framePixels, Color color);
     const Statistics& getStatistics() const { return _statistics; }
     void resetStatistics() { _statistics = {}; }
 
@@ -95,11 +98,11 @@ private:
         float passes = 1;
     };
 
-    void flush(Size targetPixels, Color clearColor);
+    void flush(const Rect& targetPixels, Color clearColor);
     void hideBehindDeepShades();
     void regroup();
     void execute(const Command& command);
-    void applyClip(const Rect& clip, Size targetPixels) const;
+    void applyClip(const Rect& clip, const Rect& targetPixels) const;
 
     std::vector<Quad> _quads;
     std::vector<Command> _commands;

@@ -140,5 +140,22 @@ TEST_F(InputTest, TheWindowTurnsSystemEventsIntoDesignPointsAndApplicationCallba
     EXPECT_TRUE(director().hasEnded());
 }
 
+TEST_F(InputTest, TouchesOnAResizedWindowLandOnThePictureBetweenItsBars) {
+    support::openOffscreenWindow({568, 320});
+    director().getWindow()->setFrameSize({1136, 320});
+    listenToAllFingers();
+
+    SDL_Event events[] = {{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 284 + 142, .y = 80}},
+                          {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.75f, .y = 1}}};
+    for (SDL_Event& event : events) {
+        SDL_PushEvent(&event);
+    }
+    director().getWindow()->pollEvents();
+
+    ASSERT_EQ(fingers.size(), 2U);
+    EXPECT_EQ(fingers[0].location, Vec2(284, 480));
+    EXPECT_EQ(fingers[1].location, Vec2(1136, 0));
+}
+
 }  // namespace
 }  // namespace engine

@@ -138,8 +138,7 @@ TEST_F(RenderTest, ScaledEdgesHaveNoDarkFringe) {
 }
 
 TEST_F(RenderTest, NestedClipsCutDrawingAndTouchesOnAStretchedFrame) {
-    support::openOffscreenWindow({400, 300});
-    director().getWindow()->setFrameSize({568, 960});
+    support::openOffscreenWindow({568, 960});
     Node* outer = box(kBlue, {100, 100}, {200, 200});
     Node* inner = box(kGreen, {100, 100}, {200, 200});
     Node* content = box(kRed, {50, -500}, {1000, 1000});
@@ -154,6 +153,26 @@ TEST_F(RenderTest, NestedClipsCutDrawingAndTouchesOnAStretchedFrame) {
                 ElementsAre(kBlue, kGreen, kRed, kBlack, kBlack, kWhite));
     EXPECT_TRUE(content->containsWorldPoint({275, 250}));
     EXPECT_FALSE(content->containsWorldPoint({305, 250}));
+}
+
+TEST_F(RenderTest, AResizedWindowKeepsThePictureShapeBetweenBlackBars) {
+    support::openOffscreenWindow({568, 320});
+    box(kWhite, {}, kDefaultDesignSize);
+    box(kRed, {}, {100, 100});
+    Node* clipped = box(kBlue, {568, 320}, {200, 200});
+    clipped->addChild(ColorLayer::create(kGreen, {400, 400}));
+    clipped->setClippingEnabled(true);
+    // Read from the top left of the window; a design point is half a pixel.
+    const auto at = [&](int x, int y) { return draw().at(x, y); };
+
+    director().getWindow()->setFrameSize({1136, 320});
+    EXPECT_EQ(director().getFrameSize(), Size(568, 320));
+    EXPECT_THAT((std::vector{at(100, 160), at(1100, 160), at(290, 315), at(340, 315), at(600, 140), at(740, 140)}),
+                ElementsAre(kBlack, kBlack, kRed, kWhite, kGreen, kWhite));
+
+    director().getWindow()->setFrameSize({568, 640});
+    EXPECT_THAT((std::vector{at(284, 100), at(284, 600), at(10, 475), at(300, 300), at(400, 300)}),
+                ElementsAre(kBlack, kBlack, kRed, kGreen, kWhite));
 }
 
 TEST_F(RenderTest, ANineSliceKeepsItsBorders) {

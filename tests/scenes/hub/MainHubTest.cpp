@@ -1,5 +1,7 @@
 #include <set>
 
+#include "engine/Director.h"
+#include "engine/Window.h"
 #include "engine/widgets/ImageView.h"
 #include "engine/widgets/PageView.h"
 #include "net/client/RemoterServers.h"
@@ -127,6 +129,23 @@ TEST_F(MainHub, KeepsItsShapesOnASquarerScreen) {
     screenshot("hub_4_3");
     tapAndSettle("button_baoxiang");
     EXPECT_NEAR(find("chest_bg")->getScaleY(), 0.75, 0.01);
+}
+
+TEST_F(MainHub, KeepsItsShapeWhenTheWindowIsResized) {
+    start({.framePixels = {1136, 640}});
+    logInAsSamplePlayer(*this);
+    engine::Window& window = *engine::Director::getInstance().getWindow();
+    for (const engine::Size pixels : {engine::Size(1600, 640), engine::Size(1136, 900)}) {
+        window.setFrameSize(pixels);
+        settle();
+        screenshot("hub_resized_" + std::to_string(static_cast<int>(pixels.width)) + "x" +
+                   std::to_string(static_cast<int>(pixels.height)));
+        EXPECT_EQ(engine::Director::getInstance().getFrameSize(), engine::Size(1136, 640));
+    }
+    // The screens opened from now on are laid out for the same shape.
+    tapAndSettle("button_baoxiang");
+    EXPECT_NEAR(find("chest_bg")->getScaleY(), 1, 0.01);
+    screenshot("hub_resized_chests");
 }
 
 }  // namespace

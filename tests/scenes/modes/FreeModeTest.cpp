@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ImageView.h"
 #include "engine/widgets/Lookup.h"
 #include "engine/widgets/PageView.h"
 #include "net/json/RecordUtil.h"
@@ -215,4 +216,32 @@ TEST_F(FreeMode, APlayUnlocksTheNextChartAndMovesThePlayerUpTheBoards) {
     tapAndSettle("level_btn_2");
     EXPECT_EQ(selectedChart(), 13);
     expectClientMatchesServer(*this);
+}
+
+TEST_F(FreeMode, TheRecordRanksThePointsWhereTheScoreSceneGradesTheAccuracy) {
+    // Nearly every note a great: the points reach a rank, an accuracy near 60 % no letter.
+    constexpr double kGreatLatenessMs = 120;
+    constexpr int kChart = 11;
+    logInAsNewPlayer(*this);
+    goToScene(RScene::EScene_FreeMode);
+    startFreePlay(*this, kChart);
+    startSong(*this);
+    finishSong(*this, kGreatLatenessMs);
+    hearResult(*this);
+    advance(4);
+    screenshot("score_all_great");
+    const Score score = game().getGameManager()->score;
+    ASSERT_LT(score.evaluation, 2) << score.professionScore;
+    EXPECT_TRUE(isShown("pro_level"));
+    EXPECT_FALSE(isShown("zimu"));
+
+    passScoreScene(*this);
+    waitForScene(RScene::EScene_FreeMode);
+    settle();
+    ASSERT_EQ(selectedChart(), kChart);
+    const int rank = songs().getMultiScoreLevel(score.multipleScore, kChart);
+    EXPECT_GE(rank, 2);
+    EXPECT_EQ(find<engine::ImageView>("rank_zimu")->getPictureName(),
+              "evaluation/zimu_" + std::to_string(rank) + ".png");
+    screenshot("free_mode_all_great");
 }

@@ -22,10 +22,20 @@ std::string markOfDay(int day) {
 }
 
 TEST_F(SignIn, StampsTodayAndSellsAMissedDay) {
+    const int gold = server().user(kSampleUserId).getGold();
     logInAsSamplePlayer(*this, StartPanels::Open);
     waitFor("sure");
     settle();
+    screenshot("sign_in_day_award");
+    EXPECT_EQ(textOf("sure"), "OK");
     tapAndSettle("sure");
+    // Today's award comes in one window and is booked once; the month card's gold waits for its own button.
+    advance(2);
+    EXPECT_FALSE(isShown("sure"));
+    const int today = user().getLoginAward().getReceivedDays().back();
+    const int dayGold = stores().getLoginAwardCache()->getNormalLoginAward(today)->getAward().getGold();
+    EXPECT_EQ(user().getGold(), gold + dayGold);
+    EXPECT_EQ(server().user(kSampleUserId).getGold(), gold + dayGold);
     screenshot("sign_in");
     EXPECT_EQ(markOfDay(3), "login_award/re_receive.png");
     EXPECT_EQ(markOfDay(6), "login_award/received.png");

@@ -192,6 +192,7 @@ void RSceneScoreMark::showChartReply(int levelBefore, const model::RichAward& re
         awards.clear();
     }
     awards.resize(2);
+    _hasPassed = model::isCleared(_play.score.honour);
     _board->showAward(awards[0], awards[1]);
     _board->initScorePanel(_play.score, reply.getHonour(), reply.getEvaluation());
     showSomeResults(levelBefore, reply.getHonour(), awards[0]);
@@ -200,7 +201,8 @@ void RSceneScoreMark::showChartReply(int levelBefore, const model::RichAward& re
 void RSceneScoreMark::showRunReply(int levelBefore, int status, const model::RichAward& reply,
                                    const model::Award& award) {
     showChallengeOrActivityGameTag(status);
-    if (status == kStatusRunFailed) {
+    _hasPassed = status != kStatusRunFailed;
+    if (!_hasPassed) {
         showSomeResults(levelBefore, reply.getHonour(), {});
         return;
     }
@@ -274,8 +276,7 @@ void RSceneScoreMark::say(const std::string& text, const CallbackReference& done
 }
 
 void RSceneScoreMark::popPlayResult() {
-    say(characterLine(model::isCleared(_play.score.honour) ? MultiLanguage::ECharacterLine_PlayPerfect
-                                                           : MultiLanguage::ECharacterLine_PlayFail),
+    say(characterLine(_hasPassed ? MultiLanguage::ECharacterLine_PlayPerfect : MultiLanguage::ECharacterLine_PlayFail),
         nextStep());
 }
 

@@ -75,5 +75,7 @@ private:
     std::optional<NextChart> _nextChart;
     std::deque<CallbackReference> _steps;
     bool _submitted = false;
+    /// A song passes on its own honour; a challenge gate or an activity as the server has judged it.
+    bool _hasPassed = false;
     StoryFilm _film;
 };
