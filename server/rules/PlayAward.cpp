@@ -22,6 +22,8 @@ constexpr int kFullComboBrokenChart = 2;
 constexpr const char* kBaseQuality = "D";
 /// The judgement counts run from the three perfects over great and bad to miss.
 constexpr std::size_t kHitJudgements = 5;
+/// The accuracy, in percent, that the lowest grade must be above.
+constexpr float kLowestGradedAccuracy = 60;
 
 int earned(const Rate& rate, const model::GameResult& result, int hardLevel) {
     if (!model::isCleared(result.getHonour())) {
@@ -70,6 +72,7 @@ bool isRunPassed(const model::GameResult& result) {
     const std::vector<int>& counts = result.getDetail();
     const auto hits = counts.begin() + static_cast<std::ptrdiff_t>(std::min(counts.size(), kHitJudgements));
     return result.getBHaveLife() && model::isCleared(result.getHonour()) &&
+           result.getProfessionScore() > kLowestGradedAccuracy &&
            std::any_of(counts.begin(), hits, [](int count) { return count > 0; });
 }
 

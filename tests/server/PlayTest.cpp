@@ -139,29 +139,32 @@ TEST_F(ServerPlay, AnActivityPaysLessOnceItIsFinished) {
     EXPECT_THAT(send("GET /user/activities/normal/passed").as<std::vector<int>>(), ElementsAre(1));
 }
 
-TEST_F(ServerPlay, ARunPassesOnlyWithLifeAClearingHonourAndANoteHit) {
+TEST_F(ServerPlay, ARunPassesOnlyWithLifeAClearingHonourAHitAndAGrade) {
     struct Case {
         const char* what;
         const char* bHaveLife;
         int honour;
+        const char* accuracy;
         const char* detail;
         Status status;
     };
     // The counts are the three perfects, great, bad and miss, then the longest combo.
     const std::vector<Case> cases = {
-        {"every note missed, life left", "true", 3, "[0,0,0,0,0,12,0]", Status::RunFailed},
-        {"nothing judged", "true", 3, "[]", Status::RunFailed},
-        {"one bad among misses", "true", 3, "[0,0,0,0,1,11,1]", Status::Ok},
-        {"life ran out", "false", 1, "[5,0,0,0,0,7,5]", Status::RunFailed},
-        {"alive, honour that fails", "true", 1, "[5,0,0,0,0,7,5]", Status::RunFailed},
+        {"every note missed, life left", "true", 3, "100", "[0,0,0,0,0,12,0]", Status::RunFailed},
+        {"nothing judged", "true", 3, "100", "[]", Status::RunFailed},
+        {"one note in four hit", "true", 3, "27.5", "[3,0,0,0,0,9,3]", Status::RunFailed},
+        {"at the lowest grade's line", "true", 3, "60", "[7,0,0,0,0,5,7]", Status::RunFailed},
+        {"just above it, with one bad", "true", 3, "60.5", "[7,0,0,0,1,4,7]", Status::Ok},
+        {"life ran out", "false", 1, "100", "[5,0,0,0,0,7,5]", Status::RunFailed},
+        {"alive, honour that fails", "true", 1, "100", "[5,0,0,0,0,7,5]", Status::RunFailed},
     };
     asNewPlayer();
     for (const Case& each : cases) {
         const int gold = stored().getGold();
         send("POST /user/challenge/gate/1/start", "[]");
         const std::string result = std::string(R"({"hp" : 40.000000, "bHaveLife" : )") + each.bHaveLife +
-                                   R"(, "bAllCombo" : false, "multipleScore" : 0, "professionScore" : 0.000000, )" +
-                                   R"("evaluation" : 0, "honour" : )" + std::to_string(each.honour) +
+                                   R"(, "bAllCombo" : false, "multipleScore" : 0, "professionScore" : )" +
+                                   each.accuracy + R"(, "evaluation" : 0, "honour" : )" + std::to_string(each.honour) +
                                    R"(, "detail" : )" + each.detail + R"(, "schemeResults" : [{ "schemeId" : 1}]})";
         const WireReply reply = client.game("POST /user/challenge/gate/1/result", result);
         EXPECT_EQ(reply.status, each.status) << each.what;
