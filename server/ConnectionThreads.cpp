@@ -1,6 +1,7 @@
 #include "server/ConnectionThreads.h"
 
 #include <chrono>
+#include <system_error>
 
 namespace server {
 namespace {
@@ -20,13 +21,21 @@ void ConnectionThreads::enqueue(std::function<void()> task) {
         const std::lock_guard lock(_mutex);
         _tasks.push_back(std::move(task));
         if (_idleCount < _tasks.size() && _threads.size() < _mostThreads) {
-            std::thread thread([this] { work(); });
-            const std::thread::id id = thread.get_id();
-            _threads.emplace(id, std::move(thread));
+            startThread();
         }
     }
     _hasWork.notify_one();
     joinEnded();
+}
+
+void ConnectionThreads::startThread() {
+    try {
+        std::thread thread([this] { work(); });
+        const std::thread::id id = thread.get_id();
+        _threads.emplace(id, std::move(thread));
+    } catch (const std::system_error&) {
+        // Out of threads: the task waits for one of those that run.
+    }
 }
 
 void ConnectionThreads::shutdown() {

@@ -25,6 +25,8 @@ public:
     void shutdown() override;
 
 private:
+    /// Under the lock.
+    void startThread();
     void work();
     void joinEnded();
 

@@ -1,14 +1,13 @@
 #include "server/Server.h"
 
 #include <httplib.h>
-#include <sys/socket.h>
 
 #include <atomic>
 #include <thread>
 
 #include "base/Files.h"
 #include "server/Backend.h"
-#include "server/ConnectionThreads.h"
+#include "server/HttpServer.h"
 
 namespace server {
 namespace {
@@ -24,23 +23,6 @@ constexpr int kTooLarge = 413;
 constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
 /// The library matches paths with expressions that recurse once a character.
 constexpr std::size_t kMaxPathBytes = 300;
-/// Connections answered at once. Each holds a thread for as long as its client takes to send the request.
-constexpr std::size_t kMostConnections = 256;
-/// Connections that wait to be taken up. The library's own backlog of 5 makes a burst of clients wait for their second
-/// try to connect, a second later.
-constexpr int kBacklog = 1024;
-/// How long a client may take to begin a request, and then to send each further part of it.
-constexpr time_t kReadTimeoutSeconds = 2;
-
-/// The library's server, with room for more connections waiting than it leaves.
-class HttpServer : public httplib::Server {
-public:
-    void widenBacklog() {
-        if (::listen(svr_sock_, kBacklog) != 0) {
-            throw std::runtime_error("cannot listen for connections");
-        }
-    }
-};
 
 /// Reads the body itself, because the library would read a chunked or compressed one whole, whatever its size.
 httplib::Server::HandlerWithContentReader withBoundedBody(httplib::Server::Handler handler) {
@@ -109,10 +91,6 @@ void routeFiles(httplib::Server& http, const std::string& folder) {
 
 void configure(httplib::Server& http) {
     http.set_tcp_nodelay(true).set_payload_max_length(kMaxBodyBytes);
-    http.new_task_queue = [] { return new ConnectionThreads(kMostConnections); };
-    // An idle connection would hold up the shutdown until it timed out.
-    http.set_keep_alive_max_count(1);
-    http.set_keep_alive_timeout(kReadTimeoutSeconds).set_read_timeout(kReadTimeoutSeconds);
     // The library's default would let a second server share the port.
     http.set_socket_options([](socket_t socket) {
         const int on = 1;

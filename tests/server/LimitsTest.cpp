@@ -88,6 +88,24 @@ TEST(ServerProgram, RefusesABodyOverTheLimitBeforeReadingItWhole) {
     }
 }
 
+TEST(ServerProgram, StopsReadingALineThatNeverEnds) {
+    const support::TemporaryFolder data;
+    const ServerProcess server(support::servedContentFolder(), data.path());
+    const std::string digits(64 * 1024, '1');
+    for (const char* start : {"GET /files/1/DownLoadFile.json HTTP/1.1\r\nX-Long: ",
+                              "POST /account/register HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1"}) {
+        SCOPED_TRACE(start);
+        const double before = residentMegabytes(server.id());
+        const support::HalfSentRequest request(server.address(), start);
+        std::size_t sent = 0;
+        while (sent < 50 * kMegabyte && request.sendMore(digits)) {
+            sent += digits.size();
+        }
+        EXPECT_LT(sent, 50 * kMegabyte);
+        EXPECT_LT(residentMegabytes(server.id()) - before, 20);
+    }
+}
+
 class ServerUnderLoad : public ServerFixture {};
 
 TEST_F(ServerUnderLoad, AnswersBesideClientsWhoStallHalfwayThroughARequest) {

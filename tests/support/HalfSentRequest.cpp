@@ -9,14 +9,14 @@
 
 namespace support {
 
-HalfSentRequest::HalfSentRequest(const std::string& address) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+HalfSentRequest::HalfSentRequest(const std::string& address, std::string_view start)
+    : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in server{};
     server.sin_family = AF_INET;
     server.sin_port = htons(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
     server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const std::string start = "POST /game/user/emails HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Le";
     if (_socket < 0 || connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 ||
-        send(_socket, start.data(), start.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(start.size())) {
+        !sendMore(start)) {
         if (_socket >= 0) {
             close(_socket);
         }
@@ -26,6 +26,17 @@ HalfSentRequest::HalfSentRequest(const std::string& address) : _socket(socket(AF
 
 HalfSentRequest::~HalfSentRequest() {
     close(_socket);
+}
+
+bool HalfSentRequest::sendMore(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
 }
 
 }  // namespace support
