@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "server/Secrets.h"
@@ -14,10 +15,14 @@ struct AppCredentials {
     std::string secret;
 };
 
-/// The account service. Its bodies are plain JSON, and its requests run inside the caller's transaction.
+/// Runs work on the data as one transaction, apart from any other.
+using Transact = std::function<void(const std::function<void()>&)>;
+
+/// The account service. Its bodies are plain JSON. A request makes its own transactions and hashes or checks the
+/// password outside them, because that takes long enough to hold up every other player's requests.
 class AccountService {
 public:
-    AccountService(AccountStore& accounts, AppCredentials app, PasswordCost passwordCost);
+    AccountService(AccountStore& accounts, Transact transact, AppCredentials app, PasswordCost passwordCost);
 
     Reply registerAccount(const std::string& body);
     /// Takes the account's name or its e-mail address.
@@ -25,6 +30,7 @@ public:
 
 private:
     AccountStore& _accounts;
+    Transact _transact;
     AppCredentials _app;
     PasswordCost _passwordCost;
 };

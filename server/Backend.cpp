@@ -50,8 +50,9 @@ Backend::Backend(const Options& options, const base::DeploymentSettings& setting
       _accounts(_database),
       _draws(options.drawSeed ? *options.drawSeed : unpredictableSeed()),
       _game(_catalogues, _players, _accounts, _draws, requiredSetting(settings, "body_key")),
-      _accountService(_accounts, {requiredSetting(settings, "app_key"), requiredSetting(settings, "app_secret")},
-                      options.passwordCost) {
+      _accountService(
+          _accounts, [this](const std::function<void()>& work) { transact(work); },
+          {requiredSetting(settings, "app_key"), requiredSetting(settings, "app_secret")}, options.passwordCost) {
     startCryptography();
     transact([&] {
         if (_players.allUsers().empty()) {
@@ -62,10 +63,17 @@ Backend::Backend(const Options& options, const base::DeploymentSettings& setting
 
 template <typename Request>
 auto Backend::answer(const Request& request) -> decltype(request()) {
-    try {
+    return answerOutsideTransaction([&] {
         decltype(request()) reply;
         transact([&] { reply = request(); });
         return reply;
+    });
+}
+
+template <typename Request>
+auto Backend::answerOutsideTransaction(const Request& request) -> decltype(request()) {
+    try {
+        return request();
     } catch (const Refusal& refusal) {
         return Reply{.status = refusal.status()};
     } catch (const record::Exception&) {
@@ -83,11 +91,11 @@ std::optional<Reply> Backend::answerGame(const GameRequest& request) {
 }
 
 Reply Backend::registerAccount(const std::string& body) {
-    return answer([&] { return _accountService.registerAccount(body); });
+    return answerOutsideTransaction([&] { return _accountService.registerAccount(body); });
 }
 
 Reply Backend::issueToken(const AppCredentials& app, const std::string& body) {
-    return answer([&] { return _accountService.issueToken(app, body); });
+    return answerOutsideTransaction([&] { return _accountService.issueToken(app, body); });
 }
 
 void Backend::withPlayers(const std::function<void(PlayerStore&)>& work) {

@@ -10,8 +10,9 @@
 
 namespace server {
 
-/// The services with their data, apart from HTTP. Safe to call from any thread: calls run one at a time, each as one
-/// transaction that is on the disk before the call returns. A request that is refused changes nothing.
+/// The services with their data, apart from HTTP. Safe to call from any thread: their work on the data runs one call at
+/// a time, each as one transaction that is on the disk before the call returns, except that the account service works
+/// on passwords outside it. A request that is refused changes nothing.
 class Backend {
 public:
     explicit Backend(const Options& options);
@@ -28,9 +29,12 @@ private:
 
     void addSamplePlayers(PasswordCost passwordCost);
     void transact(const std::function<void()>& work);
-    /// Runs a request and turns whatever it throws into a status.
+    /// Runs a request in one transaction and turns whatever it throws into a status.
     template <typename Request>
     auto answer(const Request& request) -> decltype(request());
+    /// The same for a request that makes its own transactions.
+    template <typename Request>
+    auto answerOutsideTransaction(const Request& request) -> decltype(request());
 
     std::function<std::int64_t()> _clockMs;
     Catalogues _catalogues;

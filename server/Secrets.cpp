@@ -3,11 +3,33 @@
 #include <sodium.h>
 
 #include <array>
+#include <semaphore>
 #include <stdexcept>
 
 #include "core/util/codec/Hex.h"
 
 namespace server {
+namespace {
+
+/// Each hash or check takes 64 MB at the interactive cost, so the number at once bounds what a flood of logins takes.
+constexpr std::ptrdiff_t kMostPasswordsAtOnce = 2;
+
+/// Holds one of the turns at password work for its scope.
+class PasswordTurn {
+public:
+    PasswordTurn() { turns().acquire(); }
+    ~PasswordTurn() { turns().release(); }
+    PasswordTurn(const PasswordTurn&) = delete;
+    PasswordTurn& operator=(const PasswordTurn&) = delete;
+
+private:
+    static std::counting_semaphore<kMostPasswordsAtOnce>& turns() {
+        static std::counting_semaphore<kMostPasswordsAtOnce> all(kMostPasswordsAtOnce);
+        return all;
+    }
+};
+
+}  // namespace
 
 void startCryptography() {
     if (sodium_init() < 0) {
@@ -18,6 +40,7 @@ void startCryptography() {
 std::string hashPassword(std::string_view password, PasswordCost cost) {
     const bool isLeast = cost == PasswordCost::Least;
     std::array<char, crypto_pwhash_STRBYTES> hash{};
+    const PasswordTurn turn;
     if (crypto_pwhash_str(hash.data(), password.data(), password.size(),
                           isLeast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           isLeast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
@@ -27,6 +50,7 @@ std::string hashPassword(std::string_view password, PasswordCost cost) {
 }
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
+    const PasswordTurn turn;
     return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/Files.h"
 #include "server/Backend.h"
+#include "server/HttpServer.h"
 
 namespace server {
 namespace {
@@ -17,9 +18,32 @@ constexpr const char* kAccountStatusHeader = "TOLMEK_STATUS";
 /// The library compresses none of this type, so a reply's length is that of its bytes.
 constexpr const char* kBytesType = "application/octet-stream";
 constexpr int kNotFound = 404;
+constexpr int kTooLarge = 413;
+/// Inflated, when the body came compressed.
 constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
 /// The library matches paths with expressions that recurse once a character.
 constexpr std::size_t kMaxPathBytes = 300;
+
+/// Reads the body itself, because the library would read a chunked or compressed one whole, whatever its size.
+httplib::Server::HandlerWithContentReader withBoundedBody(httplib::Server::Handler handler) {
+    return [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response,
+                                          const httplib::ContentReader& readBody) {
+        httplib::Request whole = request;
+        bool isTooLarge = false;
+        const bool isRead = readBody([&](const char* bytes, std::size_t size) {
+            isTooLarge = size > kMaxBodyBytes - whole.body.size();
+            if (!isTooLarge) {
+                whole.body.append(bytes, size);
+            }
+            return !isTooLarge;
+        });
+        if (isRead) {
+            handler(whole, response);
+        } else if (isTooLarge) {
+            response.status = kTooLarge;
+        }
+    };
+}
 
 void send(httplib::Response& response, const char* statusHeader, const Reply& reply) {
     response.set_header(statusHeader, std::to_string(static_cast<int>(reply.status)));
@@ -36,18 +60,20 @@ void routeGame(httplib::Server& http, Backend& backend) {
         }
     };
     const std::string pattern = std::string(kGameBase) + "(/.*)";
-    http.Get(pattern, answer).Post(pattern, answer).Put(pattern, answer);
+    http.Get(pattern, answer).Post(pattern, withBoundedBody(answer)).Put(pattern, withBoundedBody(answer));
 }
 
 void routeAccounts(httplib::Server& http, Backend& backend) {
     const std::string base = kAccountBase;
-    http.Post(base + "/register", [&backend](const httplib::Request& request, httplib::Response& response) {
-        send(response, kAccountStatusHeader, backend.registerAccount(request.body));
-    });
-    http.Post(base + "/oauth/token", [&backend](const httplib::Request& request, httplib::Response& response) {
-        const AppCredentials app{request.get_param_value("app_key"), request.get_param_value("app_secret")};
-        send(response, kAccountStatusHeader, backend.issueToken(app, request.body));
-    });
+    http.Post(base + "/register",
+              withBoundedBody([&backend](const httplib::Request& request, httplib::Response& response) {
+                  send(response, kAccountStatusHeader, backend.registerAccount(request.body));
+              }));
+    http.Post(base + "/oauth/token",
+              withBoundedBody([&backend](const httplib::Request& request, httplib::Response& response) {
+                  const AppCredentials app{request.get_param_value("app_key"), request.get_param_value("app_secret")};
+                  send(response, kAccountStatusHeader, backend.issueToken(app, request.body));
+              }));
 }
 
 /// Files have bare names, so the catalogues' folder is out of reach. There is one version, whatever the path calls it.
@@ -65,8 +91,6 @@ void routeFiles(httplib::Server& http, const std::string& folder) {
 
 void configure(httplib::Server& http) {
     http.set_tcp_nodelay(true).set_payload_max_length(kMaxBodyBytes);
-    // An idle connection would hold up the shutdown until it timed out.
-    http.set_keep_alive_max_count(1);
     // The library's default would let a second server share the port.
     http.set_socket_options([](socket_t socket) {
         const int on = 1;
@@ -81,11 +105,12 @@ void configure(httplib::Server& http) {
     });
 }
 
-int bindPort(httplib::Server& http, int wanted) {
+int bindPort(HttpServer& http, int wanted) {
     const int port = wanted == 0 ? http.bind_to_any_port(kHost) : wanted;
     if (port <= 0 || (wanted != 0 && !http.bind_to_port(kHost, port))) {
         throw std::runtime_error("cannot listen on port " + std::to_string(wanted));
     }
+    http.widenBacklog();
     return port;
 }
 
@@ -95,14 +120,14 @@ struct Server::Parts {
     explicit Parts(const Options& options) : backend(options) {}
 
     Backend backend;
-    httplib::Server http;
+    HttpServer http;
     int port = 0;
     std::atomic<bool> hasEnded = false;
     std::thread listener;
 };
 
 Server::Server(Options options) : _parts(std::make_unique<Parts>(options)) {
-    httplib::Server& http = _parts->http;
+    HttpServer& http = _parts->http;
     configure(http);
     routeGame(http, _parts->backend);
     routeAccounts(http, _parts->backend);

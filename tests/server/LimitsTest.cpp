@@ -1,0 +1,123 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <list>
+
+#include "ServerFixture.h"
+#include "ServerProcess.h"
+#include "support/HalfSentRequest.h"
+
+namespace {
+
+constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
+
+/// What the kernel holds in memory for the process.
+double residentMegabytes(pid_t process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
+        }
+    }
+    throw std::runtime_error("the kernel does not tell the memory of " + std::to_string(process));
+}
+
+std::string registration(const std::string& account) {
+    return R"({"account" : ")" + account + R"(", "password" : "pw", "email" : ")" + account + R"(@example.com"})";
+}
+
+/// How a body is sent: a registration followed by this much white space.
+struct Sending {
+    const char* how;
+    std::size_t padding;
+    std::function<httplib::Result(httplib::Client&, const std::string& body, std::size_t padding)> post;
+};
+
+httplib::Result postChunked(httplib::Client& client, const std::string& body, std::size_t padding) {
+    const std::string spaces(64 * 1024, ' ');
+    return client.Post(
+        "/account/register",
+        [&](std::size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) {
+                return sink.write(body.data(), body.size());
+            }
+            if (offset >= body.size() + padding) {
+                sink.done();
+                return true;
+            }
+            return sink.write(spaces.data(), std::min(spaces.size(), body.size() + padding - offset));
+        },
+        "application/json");
+}
+
+httplib::Result postCompressed(httplib::Client& client, const std::string& body, std::size_t padding) {
+    client.set_compress(true);
+    return client.Post("/account/register", body + std::string(padding, ' '), "application/json");
+}
+
+TEST(ServerProgram, RefusesABodyOverTheLimitBeforeReadingItWhole) {
+    // The server closes the connection while the rest of the body is still being sent.
+    std::signal(SIGPIPE, SIG_IGN);
+    const support::TemporaryFolder data;
+    const ServerProcess server(support::servedContentFolder(), data.path());
+    WireClient wire{server.address()};
+    const std::vector<Sending> sendings = {
+        {"chunked", 100 * kMegabyte, postChunked},
+        {"compressed", 50 * kMegabyte, postCompressed},
+    };
+    for (const Sending& sending : sendings) {
+        SCOPED_TRACE(sending.how);
+        const std::string account = std::string("flood") + sending.how;
+        httplib::Client client(server.address());
+        const double before = residentMegabytes(server.id());
+        const httplib::Result reply = sending.post(client, registration(account), sending.padding);
+        EXPECT_LT(residentMegabytes(server.id()) - before, 20);
+        if (reply) {
+            EXPECT_EQ(reply->status, 413);
+        }
+        EXPECT_EQ(wire.askForAccessToken(account, "pw").status, Status::WrongPassword);
+
+        // Within the limit, such a body is taken.
+        const httplib::Result small = sending.post(client, registration(sending.how), 1000);
+        ASSERT_TRUE(small);
+        EXPECT_EQ(small->get_header_value("TOLMEK_STATUS"), "0");
+        EXPECT_EQ(wire.askForAccessToken(sending.how, "pw").status, Status::Ok);
+    }
+}
+
+TEST(ServerProgram, StopsReadingALineThatNeverEnds) {
+    const support::TemporaryFolder data;
+    const ServerProcess server(support::servedContentFolder(), data.path());
+    const std::string digits(64 * 1024, '1');
+    for (const char* start : {"GET /files/1/DownLoadFile.json HTTP/1.1\r\nX-Long: ",
+                              "POST /account/register HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1"}) {
+        SCOPED_TRACE(start);
+        const double before = residentMegabytes(server.id());
+        const support::HalfSentRequest request(server.address(), start);
+        std::size_t sent = 0;
+        while (sent < 50 * kMegabyte && request.sendMore(digits)) {
+            sent += digits.size();
+        }
+        EXPECT_LT(sent, 50 * kMegabyte);
+        EXPECT_LT(residentMegabytes(server.id()) - before, 20);
+    }
+}
+
+class ServerUnderLoad : public ServerFixture {};
+
+TEST_F(ServerUnderLoad, AnswersBesideClientsWhoStallHalfwayThroughARequest) {
+    asNewPlayer();
+    std::list<support::HalfSentRequest> stalled;
+    for (int connection = 0; connection < 60; ++connection) {
+        stalled.emplace_back(local.address());
+    }
+    const auto start = std::chrono::steady_clock::now();
+    send("GET /user/emails");
+    // Far less than a stalled client may take to send the rest.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+}  // namespace
