@@ -45,7 +45,7 @@ bool wasSentBy(const HttpRequest& http, const RGame& game) {
     return std::find(http.headers.begin(), http.headers.end(), tokenLine(game)) != http.headers.end();
 }
 
-/// Unique among the requests of every client and every start of the game: 128 random bits.
+/// Random, so that no two requests of a player share one, whichever device or start of the game sent them.
 std::string makeRequestId() {
     static std::mt19937_64 random{(std::uint64_t{std::random_device{}()} << 32U) ^ std::random_device{}()};
     constexpr int kWords = 2;
