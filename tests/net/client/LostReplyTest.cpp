@@ -76,6 +76,24 @@ public:
         tap("register_device");
     }
 
+    /// Makes an account, which has no player yet, and waits for his nickname.
+    void registerAccount() {
+        reachLoginChoice(*this);
+        tapAndSettle("quick_login");
+        tapAndSettle("button_go_register");
+        type("input_register_username", "fern");
+        type("input_register_pwd", "dew drop");
+        type("input_register_pwdre", "dew drop");
+        type("input_register_email", "fern@example.org");
+        tapAndSettle("register_back/register_button");
+        waitFor("register_device");
+    }
+
+    void nameThePlayer() {
+        type("input_device_nickname", "Fern");
+        tap("register_device");
+    }
+
     void logInByDevice() {
         reachLoginChoice(*this);
         tap("quick_login");
@@ -168,6 +186,8 @@ std::vector<LostReply> lostReplies() {
              test.logInAsNewDevicePlayer();
              test.letADayPass();
          }},
+        {"AccountPlayerNamed", "/user/tolmek/register", [](LostReplies& test) { test.nameThePlayer(); },
+         [](LostReplies& test) { test.registerAccount(); }},
         {"DeviceRegisteredWithANickname", "/user/device/register", [](LostReplies& test) { test.registerDevice(); },
          [](LostReplies& test) { test.reachStart(); }},
     };
