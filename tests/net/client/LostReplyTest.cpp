@@ -34,7 +34,6 @@ class LostReplies : public ClientTest, public testing::WithParamInterface<std::t
 public:
     using ClientTest::noteStatus;
     using ClientTest::servers;
-    using ClientTest::stores;
 
     /// Sends the request once the reply to `first` has come.
     void after(const std::function<void(StatusCallback)>& first, const std::function<void()>& then) {
@@ -65,6 +64,7 @@ public:
         tapAndSettle("pay2/one_btn");
         tapAndSettle("button_yes");
     }
+
     void letADayPass() { server().advance(24h); }
 
     /// Taps the way to a new device player up to the request that registers him.
@@ -194,7 +194,7 @@ std::vector<LostReply> lostReplies() {
 }
 
 bool isLogin(const LostReply& lost) {
-    return lost.path.find("/login") != std::string::npos || lost.path.find("/register") != std::string::npos;
+    return lost.path.starts_with("/user/device/") || lost.path.starts_with("/user/tolmek/");
 }
 
 std::string idOf(const SeenRequest& request) {
