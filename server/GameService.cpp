@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/util/codec/Xxtea.h"
+#include "server/Secrets.h"
 #include "server/rules/Calendar.h"
 
 namespace server {
@@ -25,6 +26,12 @@ std::optional<std::vector<int>> matchPath(std::string_view pattern, std::string_
         }
     }
     return path.empty() ? std::optional(numbers) : std::nullopt;
+}
+
+/// A retry sends the same id with the same request. Before a login the body names the player, so another player's
+/// request never has the same key.
+std::string requestKeyOf(const GameRequest& request, const Call& call) {
+    return digestOf(request.requestId + "\n" + request.method + " " + request.path + "\n" + call.body);
 }
 
 }  // namespace
@@ -67,12 +74,28 @@ Reply GameService::run(const Route& route, const GameRequest& request, Call call
         require(plain.has_value(), Status::UnreadableRequest);
         call.body = std::move(*plain);
     }
-    if (!route.needsToken) {
-        return route.handler(call);
+    int userId = 0;
+    if (route.needsToken) {
+        const auto holder = _players.findByCredential(Credential::Token, request.token);
+        require(holder.has_value(), Status::NotLoggedIn);
+        userId = *holder;
     }
-    const auto userId = _players.findByCredential(Credential::Token, request.token);
-    require(userId.has_value(), Status::NotLoggedIn);
-    call.player = _players.load(*userId);
+    // A request that was refused changed nothing, so its retry is answered anew.
+    const std::string key = request.requestId.empty() ? "" : requestKeyOf(request, call);
+    if (!key.empty()) {
+        if (auto earlier = _players.earlierReply(userId, key, call.nowMs)) {
+            return std::move(*earlier);
+        }
+    }
+    Reply reply = route.needsToken ? runAs(userId, route, call) : route.handler(call);
+    if (!key.empty()) {
+        _players.keepReply(userId, key, reply, call.nowMs);
+    }
+    return reply;
+}
+
+Reply GameService::runAs(int userId, const Route& route, Call& call) {
+    call.player = _players.load(userId);
     recoverStamina(call.player, call.nowMs);
     Reply reply = route.handler(call);
     _players.save(call.player);

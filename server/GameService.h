@@ -11,6 +11,9 @@ struct GameRequest {
     /// Below the game base.
     std::string path;
     std::string token;
+    /// Made by the client once for a request that changes something, and sent again with each retry of it. Empty
+    /// when the client sent none: the request is then applied each time it arrives.
+    std::string requestId;
     /// As it arrived: enciphered, or empty.
     std::string body;
 };
@@ -28,6 +31,7 @@ public:
 private:
     std::optional<Reply> answerPlainly(const GameRequest& request, std::int64_t nowMs);
     Reply run(const Route& route, const GameRequest& request, Call call);
+    Reply runAs(int userId, const Route& route, Call& call);
 
     const Catalogues& _catalogues;
     PlayerStore& _players;

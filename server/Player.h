@@ -33,11 +33,6 @@ struct Player {
     std::vector<int> playProps;
     /// The random prop that waits for a play, or 0.
     std::int64_t drawnProp = 0;
-
-    /// The last result and its answer, kept until the next play begins in case the reply was lost.
-    std::string lastResultDigest;
-    std::int64_t lastResultStatus = 0;
-    std::string lastResultReply;
 };
 
 }  // namespace server

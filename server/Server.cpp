@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kGameStatusHeader = "RGAME-STATUS";
 constexpr const char* kAccountStatusHeader = "TOLMEK_STATUS";
+constexpr const char* kRequestIdHeader = "RGAME-REQUEST-ID";
 /// The library compresses none of this type, so a reply's length is that of its bytes.
 constexpr const char* kBytesType = "application/octet-stream";
 constexpr int kNotFound = 404;
@@ -52,8 +53,9 @@ void send(httplib::Response& response, const char* statusHeader, const Reply& re
 
 void routeGame(httplib::Server& http, Backend& backend) {
     const auto answer = [&backend](const httplib::Request& request, httplib::Response& response) {
-        if (const auto reply = backend.answerGame(
-                {request.method, request.matches[1], request.get_header_value("token"), request.body})) {
+        if (const auto reply =
+                backend.answerGame({request.method, request.matches[1], request.get_header_value("token"),
+                                    request.get_header_value(kRequestIdHeader), request.body})) {
             send(response, kGameStatusHeader, *reply);
         } else {
             response.status = kNotFound;

@@ -6,7 +6,6 @@
 #include "model/Pricing.h"
 #include "model/StoryCycle.h"
 #include "server/Lists.h"
-#include "server/Secrets.h"
 #include "server/requests/Routes.h"
 #include "server/rules/Belongings.h"
 #include "server/rules/ChartRecords.h"
@@ -44,23 +43,15 @@ Reply begin(Call& call, const std::string& name, bool takesStamina = true) {
         player.playProps = std::move(props);
     }
     player.openPlay = name;
-    player.lastResultDigest.clear();
     return {};
 }
 
-/// Closes the open play with `book`. The same result sent again gets the same answer and books nothing.
+/// Closes the open play with `book`. A result sent again is answered from the reply that was kept with its id.
 Reply finish(Call& call, const std::string& name, const std::function<Reply()>& book) {
-    Player& player = call.player;
-    const std::string digest = digestOf(call.path + "\n" + call.body);
-    if (digest != player.lastResultDigest) {
-        require(player.openPlay == name, Status::NoPlayBegun);
-        const Reply reply = book();
-        player.openPlay.clear();
-        player.lastResultDigest = digest;
-        player.lastResultStatus = static_cast<int>(reply.status);
-        player.lastResultReply = reply.body;
-    }
-    return {player.lastResultReply, static_cast<Status>(player.lastResultStatus)};
+    require(call.player.openPlay == name, Status::NoPlayBegun);
+    const Reply reply = book();
+    call.player.openPlay.clear();
+    return reply;
 }
 
 /// The result's props that were paid for, from the stock or by a random draw.

@@ -10,6 +10,9 @@
 namespace server {
 namespace {
 
+/// Longer than any client waits before it sends a request again.
+constexpr std::int64_t kReplyLifeMs = std::int64_t{24} * 60 * 60 * 1000;
+
 /// The columns of the table of players, after the id. Records and lists are stored as JSON.
 void forEachColumn(auto& player, const auto& visit) {
     visit("record", player.user);
@@ -24,9 +27,6 @@ void forEachColumn(auto& player, const auto& visit) {
     visit("open_play", player.openPlay);
     visit("play_props", player.playProps);
     visit("drawn_prop", player.drawnProp);
-    visit("last_result_digest", player.lastResultDigest);
-    visit("last_result_status", player.lastResultStatus);
-    visit("last_result_reply", player.lastResultReply);
 }
 
 template <typename Value>
@@ -71,6 +71,10 @@ PlayerStore::PlayerStore(Database& database) : _database(database) {
     _database.run(
         "CREATE TABLE IF NOT EXISTS credentials (player_id INTEGER, kind INTEGER, digest TEXT,"
         " PRIMARY KEY (player_id, kind), UNIQUE (kind, digest))");
+    _database.run(
+        "CREATE TABLE IF NOT EXISTS replies (player_id INTEGER, request_key TEXT, answered_ms INTEGER,"
+        " status INTEGER, body TEXT, PRIMARY KEY (player_id, request_key))");
+    _database.run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (answered_ms)");
 }
 
 Player PlayerStore::load(int userId) const {
@@ -110,6 +114,22 @@ std::optional<int> PlayerStore::findByCredential(Credential kind, const std::str
     Statement row = _database.query("SELECT player_id FROM credentials WHERE kind = ? AND digest = ?",
                                     static_cast<int>(kind), digestOf(value));
     return row.step() ? std::optional(static_cast<int>(row.integer(0))) : std::nullopt;
+}
+
+std::optional<Reply> PlayerStore::earlierReply(int userId, const std::string& requestKey, std::int64_t nowMs) const {
+    Statement row =
+        _database.query("SELECT status, body FROM replies WHERE player_id = ? AND request_key = ? AND answered_ms > ?",
+                        userId, requestKey, nowMs - kReplyLifeMs);
+    if (!row.step()) {
+        return std::nullopt;
+    }
+    return Reply{row.text(1), static_cast<Status>(row.integer(0))};
+}
+
+void PlayerStore::keepReply(int userId, const std::string& requestKey, const Reply& reply, std::int64_t nowMs) {
+    _database.run("DELETE FROM replies WHERE answered_ms <= ?", nowMs - kReplyLifeMs);
+    _database.run("REPLACE INTO replies VALUES (?, ?, ?, ?, ?)", userId, requestKey, nowMs,
+                  static_cast<int>(reply.status), reply.body);
 }
 
 }  // namespace server

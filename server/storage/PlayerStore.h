@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/Player.h"
+#include "server/Status.h"
 
 namespace server {
 
@@ -29,6 +30,11 @@ public:
     /// Replaces the player's credential of that kind. Only a digest is stored.
     void setCredential(int userId, Credential kind, const std::string& value);
     std::optional<int> findByCredential(Credential kind, const std::string& value) const;
+
+    /// The reply that was given to the request of that key, by that player (0 before a login), within a day.
+    std::optional<Reply> earlierReply(int userId, const std::string& requestKey, std::int64_t nowMs) const;
+    /// Keeps the reply for a day, in the transaction that makes the request's changes, and forgets older ones.
+    void keepReply(int userId, const std::string& requestKey, const Reply& reply, std::int64_t nowMs);
 
 private:
     Database& _database;

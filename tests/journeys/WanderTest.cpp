@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/TextField.h"
 #include "model/UserRecords.h"
+#include "net/login/Credentials.h"
 #include "support/ClientTest.h"
 #include "support/Fingers.h"
 #include "support/steps/HubSteps.h"
@@ -83,7 +84,7 @@ bool leadsOut(const engine::Widget* widget) {
     return std::ranges::any_of(kWords, [&](const std::string& word) { return name.find(word) != std::string::npos; });
 }
 
-constexpr int kSpoilings = 7;
+constexpr int kSpoilings = 8;
 
 /// One of the ways in which a request goes wrong; `detail` picks among their kinds.
 Fault spoiling(int kind, int detail) {
@@ -107,9 +108,18 @@ Fault spoiling(int kind, int detail) {
             return Fault::refuse(kStatuses[index % kStatuses.size()]);
         case 5:
             return Fault::answer(kOddBodies[index % kOddBodies.size()]);
-        default:
+        case 6:
             return Fault::http(detail % 2 == 0 ? 500 : 404, "<html>busy</html>");
+        default:
+            // As a broken gateway answers, with neither status header.
+            return Fault::http(200, kOddBodies[index % kOddBodies.size()]);
     }
+}
+
+/// Most rules spoil whatever comes next; some wait for a download or for the account service.
+std::string spoiledPath(int choice) {
+    static const std::vector<std::string> kPaths = {"", "", "", "", "/files/", "/account/"};
+    return kPaths[static_cast<std::size_t>(choice) % kPaths.size()];
 }
 
 /// Spoils about one request in six. It runs on the proxy's thread, which alone draws from `random`.
@@ -188,7 +198,7 @@ protected:
             setWaitsForReplies(false);
             _framesHeld = 1 + below(oneIn(10) ? kMostFramesOfALongDelay : kMostFramesOfADelay);
         } else {
-            proxy.on("", spoiling(below(kSpoilings), below(100)));
+            proxy.on(spoiledPath(below(100)), spoiling(below(kSpoilings), below(100)));
         }
     }
 
@@ -211,6 +221,8 @@ protected:
             // Through the start, the synchronisation and the login.
             proxy.on("", faults, FaultyProxy::kAlways);
             if (errand == 1) {
+                // Without the saved token, the login goes through the account service.
+                TokenFile(documentDir()).remove();
                 restart();
             }
             logInAsSamplePlayer(*this);
@@ -362,6 +374,8 @@ TEST_F(Wander, OverEveryScreenWhileTheNetworkFailsAndStillFindsTheWayOn) {
     settle();
     findTheHub();
     playASong();
+    // Whatever went wrong on the way, what the game holds now is what the server holds.
+    expectClientMatchesServer(*this);
     std::printf("wandered %ld steps; steps in each scene:", steps);
     for (const auto& [sceneId, count] : _scenesSeen) {
         std::printf(" %d: %ld", sceneId, count);

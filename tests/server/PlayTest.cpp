@@ -54,6 +54,7 @@ TEST_F(ServerPlay, AResultSentAgainGetsTheSameAnswerAndPaysOnce) {
     send("POST /user/free/scheme/11/start", "[]");
 
     proxy.on("/result", support::Fault::dropAfter());
+    client.requestId = "first";
     ASSERT_EQ(client.game(request, songResult(11, 3)).httpCode, -1);
     const model::User paid = stored();
     local.stop();
@@ -62,7 +63,10 @@ TEST_F(ServerPlay, AResultSentAgainGetsTheSameAnswerAndPaysOnce) {
     EXPECT_EQ(paid.getGold(), goldBefore + again.getAwards().at(0).getGold());
     EXPECT_TRUE(stored() == paid);
     EXPECT_EQ(client.game(request, songResult(11, 3, 50001)).status, Status::NoPlayBegun);
+    client.requestId = "second";
+    EXPECT_EQ(client.game(request, songResult(11, 3)).status, Status::NoPlayBegun) << "a new id is a new result";
 
+    client.requestId.clear();
     playFree(11, songResult(11, 3));
     EXPECT_GT(stored().getGold(), paid.getGold()) << "a new play with an equal result is paid";
 }
@@ -106,10 +110,12 @@ TEST_F(ServerPlay, AStoryChapterMovesOnWithEachClear) {
 TEST_F(ServerPlay, GatesPayTheirFirstAwardOnceAndCostStaminaFromTheEighth) {
     asNewPlayer();
     change([](model::User& user) { user.setGold(0); });
+    client.requestId = "a lost run";
     EXPECT_EQ(playRun("challenge/gate/1", false), Status{100007});
     EXPECT_EQ(client.game("POST /user/challenge/gate/1/result", runResult(false)).status, Status{100007});
     EXPECT_EQ(client.game("POST /user/challenge/gate/1/result", runResult(true)).status, Status::NoPlayBegun);
     EXPECT_EQ(stored().getGold(), 0);
+    client.requestId.clear();
 
     for (const int gate : {1, 2, 3, 4, 5, 6, 7, 1}) {
         EXPECT_EQ(playRun("challenge/gate/" + std::to_string(gate), true), Status::Ok);

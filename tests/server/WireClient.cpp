@@ -20,6 +20,9 @@ WireReply WireClient::plain(const std::string& request, const std::string& body)
     message.body = body;
     message.set_header("Content-Type", "application/json");
     message.set_header("token", token);
+    if (!requestId.empty()) {
+        message.set_header("RGAME-REQUEST-ID", requestId);
+    }
     httplib::Client client(address);
     client.set_tcp_nodelay(true);
     const auto response = client.send(message);

@@ -39,4 +39,6 @@ struct WireClient {
 
     std::string address;
     std::string token;
+    /// Sent along when it is not empty, as the game does with a request that changes something.
+    std::string requestId;
 };

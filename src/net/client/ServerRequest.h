@@ -18,7 +18,8 @@ enum EErrorMode : int {
 };
 
 /// What an operation asks for. As made, a request goes to the game server with the player's token, shows the busy
-/// overlay and reports a refusal in the notice box.
+/// overlay and reports a refusal in the notice box. A POST or a PUT changes what the server holds, so it is applied
+/// once however often it is sent.
 struct ServerRequest {
     enum class Method { Get, Post, Put };
     enum class Service { Game, Account };
@@ -50,6 +51,8 @@ struct ServerRequest {
     ServerRequest onFailure(FailureCallback callback) && {
         return std::move(*this).with(&ServerRequest::failed, std::move(callback));
     }
+    /// For a GET that changes what the server holds.
+    ServerRequest changingBooks() && { return std::move(*this).with(&ServerRequest::changesBooks, true); }
 
     Method method;
     std::string path;
@@ -57,6 +60,8 @@ struct ServerRequest {
     EAccountUrl accountUrl = EAccountUrl_Register;
     std::string body;
     bool needToken = true;
+    /// The request then carries an id, and the game server answers each retry of it with its first reply.
+    bool changesBooks = method != Method::Get;
     bool busy = true;
     EErrorMode errorMode = EErrorMode_NoticeBox;
     FailureCallback failed;

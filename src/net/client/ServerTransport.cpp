@@ -1,6 +1,9 @@
 #include "net/client/ServerTransport.h"
 
 #include <algorithm>
+#include <iomanip>
+#include <random>
+#include <sstream>
 
 #include "base/DeploymentSettings.h"
 #include "base/Log.h"
@@ -40,6 +43,19 @@ std::string tokenLine(const RGame& game) {
 
 bool wasSentBy(const HttpRequest& http, const RGame& game) {
     return std::find(http.headers.begin(), http.headers.end(), tokenLine(game)) != http.headers.end();
+}
+
+/// Random, so that no two requests of a player share one, whichever device or start of the game sent them.
+std::string makeRequestId() {
+    static std::mt19937_64 random{(std::uint64_t{std::random_device{}()} << 32U) ^ std::random_device{}()};
+    constexpr int kWords = 2;
+    constexpr int kDigitsOfAWord = 16;
+    std::ostringstream id;
+    id << std::hex << std::setfill('0');
+    for (int word = 0; word < kWords; ++word) {
+        id << std::setw(kDigitsOfAWord) << random();
+    }
+    return id.str();
 }
 
 StatusCallback asBoxCallback(FailureCallback failed) {
@@ -110,6 +126,10 @@ ServerTransport::SentRequest ServerTransport::buildRequest(ServerRequest request
     http->body = std::move(request.body);
     encript(*http);
     buildHeaders(*http, request.needToken);
+    // Made once here: a retry sends this very request again, with the same id.
+    if (request.changesBooks && request.service == ServerRequest::Service::Game) {
+        http->headers.push_back("RGAME-REQUEST-ID:" + makeRequestId());
+    }
     http->onResponse = engine::whileAlive(this, [this, request = std::move(request), handler = std::move(handler)](
                                                     HttpResponse& response) { dispatch(response, request, handler); });
     return http;

@@ -68,8 +68,9 @@ void RemoterServers::getLotteryDraw(int costType, int times, TextCallback done) 
         reply.read<model::LotteryAward>();
         payForDraw(_game, costType, times);
     };
-    _transport->sendRequest(ServerRequest::get(URL_LOTTERY_DRAW, {{"$COSTTYPE", costType}, {"$TIMES", times}}), book,
-                            std::move(done));
+    _transport->sendRequest(
+        ServerRequest::get(URL_LOTTERY_DRAW, {{"$COSTTYPE", costType}, {"$TIMES", times}}).changingBooks(), book,
+        std::move(done));
 }
 
 void RemoterServers::getLotteryFreeCountdown(StatusCallback done) {

@@ -112,8 +112,8 @@ void RemoterServers::revceiveDonation(int userId, StatusCallback done) {
             _game.getMsgManager()->readNotice(MsgManager::EMSG_FriendDonation);
         }
     };
-    _transport->sendRequest(ServerRequest::get(URL_RECEIVE_FRIEND_DONATION, {{"$friendId", userId}}), book,
-                            std::move(done));
+    _transport->sendRequest(ServerRequest::get(URL_RECEIVE_FRIEND_DONATION, {{"$friendId", userId}}).changingBooks(),
+                            book, std::move(done));
 }
 
 void RemoterServers::getNormalRanking(RankingType type, StatusCallback done) {
