@@ -2,39 +2,10 @@
 
 #include <GLES2/gl2.h>
 
-#include "base/Log.h"
+#include "base/WorkerPool.h"
 #include "engine/render/GLContext.h"
 
 namespace engine {
-namespace {
-
-/// Gives each transparent pixel the colour of a visible neighbour, so that filtering leaves no dark fringe.
-/// Tells whether the picture is opaque throughout.
-bool bleedEdges(Image& image) {
-    const int width = image.getWidth();
-    const int height = image.getHeight();
-    bool opaque = true;
-    Color* pixel = image.data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x, ++pixel) {
-            opaque = opaque && pixel->a == kOpaque;
-            if (pixel->a != 0) {
-                continue;
-            }
-            const Color* donor = x > 0 && pixel[-1].a               ? pixel - 1
-                                 : x + 1 < width && pixel[1].a      ? pixel + 1
-                                 : y > 0 && pixel[-width].a         ? pixel - width
-                                 : y + 1 < height && pixel[width].a ? pixel + width
-                                                                    : nullptr;
-            if (donor) {
-                *pixel = donor->withAlpha(0);
-            }
-        }
-    }
-    return opaque;
-}
-
-}  // namespace
 
 Ref<Texture> Texture::create(Image image) {
     auto texture = createBlank(image.getWidth(), image.getHeight());
@@ -48,7 +19,12 @@ Ref<Texture> Texture::createFromEncoded(std::string bytes) {
         return nullptr;
     }
     auto texture = makeRef<Texture>(*size);
-    texture->_encoded = std::move(bytes);
+    if (gl::currentContext() == 0) {
+        // Decoded pixels would wait for a window that may never come, taking more room than the file.
+        texture->_encoded = std::move(bytes);
+        return texture;
+    }
+    texture->_decoding = std::make_unique<PendingPicture>(base::WorkerPool::shared(), std::move(bytes), *size);
     return texture;
 }
 
@@ -65,6 +41,20 @@ Texture::~Texture() {
 void Texture::write(int x, int y, Image patch) {
     _opaque = false;
     _patches.push_back({x, y, std::move(patch)});
+}
+
+bool Texture::isDecoding() const {
+    return _decoding && !_decoding->isReady();
+}
+
+PreparedPicture Texture::takePixels() {
+    if (_decoding) {
+        return std::exchange(_decoding, nullptr)->take();
+    }
+    if (!_encoded.empty()) {
+        return PreparedPicture::decode(std::exchange(_encoded, {}), _size);
+    }
+    return PreparedPicture::prepare(std::exchange(_image, {}));
 }
 
 void Texture::upload() {
@@ -93,17 +83,10 @@ void Texture::allocate() {
     // storage does not sit above the hole that the pixels leave.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 
-    Image image = std::exchange(_image, {});
-    if (!_encoded.empty()) {
-        image = Image::decode(std::exchange(_encoded, {}));
-        if (image.isEmpty()) {
-            base::log("a picture of %d x %d pixels is damaged", width, height);
-            image = Image(width, height);
-        }
-    }
-    _opaque = !image.isEmpty() && bleedEdges(image) && _patches.empty();
-    if (!image.isEmpty()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    const PreparedPicture pixels = takePixels();
+    _opaque = pixels.opaque && _patches.empty();
+    if (!pixels.image.isEmpty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.image.data());
     }
 }
 

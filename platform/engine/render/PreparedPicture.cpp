@@ -1,0 +1,72 @@
+#include "engine/render/PreparedPicture.h"
+
+#include <chrono>
+
+#include "base/Log.h"
+#include "base/WorkerPool.h"
+
+namespace engine {
+namespace {
+
+/// Tells whether the picture is opaque throughout.
+bool bleedEdges(Image& image) {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    bool opaque = true;
+    Color* pixel = image.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x, ++pixel) {
+            opaque = opaque && pixel->a == kOpaque;
+            if (pixel->a != 0) {
+                continue;
+            }
+            const Color* donor = x > 0 && pixel[-1].a               ? pixel - 1
+                                 : x + 1 < width && pixel[1].a      ? pixel + 1
+                                 : y > 0 && pixel[-width].a         ? pixel - width
+                                 : y + 1 < height && pixel[width].a ? pixel + width
+                                                                    : nullptr;
+            if (donor) {
+                *pixel = donor->withAlpha(0);
+            }
+        }
+    }
+    return opaque;
+}
+
+}  // namespace
+
+PreparedPicture PreparedPicture::prepare(Image image) {
+    const bool opaque = !image.isEmpty() && bleedEdges(image);
+    return {std::move(image), opaque};
+}
+
+PreparedPicture PreparedPicture::decode(const std::string& encoded, Size size) {
+    Image image = Image::decode(encoded);
+    const auto width = static_cast<int>(size.width);
+    const auto height = static_cast<int>(size.height);
+    if (image.isEmpty()) {
+        base::log("a picture of %d x %d pixels is damaged", width, height);
+        image = Image(width, height);
+    }
+    return prepare(std::move(image));
+}
+
+PendingPicture::PendingPicture(base::WorkerPool& workers, std::string encoded, Size size)
+    : _result(workers.run([encoded = std::move(encoded), size, dropped = _dropped] {
+          return *dropped ? PreparedPicture{} : PreparedPicture::decode(encoded, size);
+      })) {}
+
+PendingPicture::~PendingPicture() {
+    *_dropped = true;
+}
+
+bool PendingPicture::isReady() const {
+    using namespace std::chrono_literals;
+    return _result.wait_for(0s) == std::future_status::ready;
+}
+
+PreparedPicture PendingPicture::take() {
+    return _result.get();
+}
+
+}  // namespace engine
