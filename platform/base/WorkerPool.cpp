@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Heap.h"
+
 namespace base {
 
 WorkerPool::WorkerPool(int threadCount) : _threadCount(std::max(threadCount, 1)) {}
@@ -18,7 +20,7 @@ WorkerPool::~WorkerPool() {
 }
 
 WorkerPool& WorkerPool::shared() {
-    constexpr int kMostThreads = 3;
+    constexpr int kMostThreads = 2;
     static WorkerPool pool(std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostThreads));
     return pool;
 }
@@ -49,6 +51,12 @@ void WorkerPool::work(const std::stop_token& stop) {
         // What the job holds goes before the lock is taken again.
         job = nullptr;
         lock.lock();
+        if (_jobs.empty()) {
+            // Each thread allocates from a share of the heap of its own, which keeps what its jobs freed until told.
+            lock.unlock();
+            returnFreedMemory();
+            lock.lock();
+        }
     }
 }
 

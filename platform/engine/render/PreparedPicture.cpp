@@ -41,7 +41,8 @@ PreparedPicture PreparedPicture::prepare(Image image) {
 }
 
 PreparedPicture PreparedPicture::decode(const std::string& encoded, Size size) {
-    Image image = Image::decode(encoded);
+    // It is freed on the game's thread once uploaded.
+    Image image = Image::decode(encoded).copyToOwnPages();
     const auto width = static_cast<int>(size.width);
     const auto height = static_cast<int>(size.height);
     if (image.isEmpty()) {
