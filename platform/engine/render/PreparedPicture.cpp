@@ -1,6 +1,9 @@
 #include "engine/render/PreparedPicture.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <span>
 
 #include "base/Log.h"
 #include "base/WorkerPool.h"
@@ -35,9 +38,43 @@ bool bleedEdges(Image& image) {
 
 }  // namespace
 
+OpaqueCells::OpaqueCells(const Image& image)
+    : _columns((image.getWidth() + kSide - 1) / kSide),
+      _rows((image.getHeight() + kSide - 1) / kSide),
+      _opaque(static_cast<std::size_t>(_columns) * _rows, 1) {
+    const Color* pixel = image.data();
+    for (int y = 0; y < image.getHeight(); ++y) {
+        std::uint8_t* row = &_opaque[static_cast<std::size_t>(y / kSide) * _columns];
+        for (int x = 0; x < image.getWidth(); ++x, ++pixel) {
+            row[x / kSide] &= static_cast<std::uint8_t>(pixel->a == kOpaque);
+        }
+    }
+}
+
+bool OpaqueCells::cover(const Rect& area) const {
+    const auto first = [](float at) { return static_cast<int>(std::floor(at / kSide)); };
+    const auto last = [](float at) { return static_cast<int>(std::ceil(at / kSide)) - 1; };
+    const int left = first(area.minX());
+    const int right = last(area.maxX());
+    const int top = first(area.minY());
+    const int bottom = last(area.maxY());
+    if (_opaque.empty() || left < 0 || top < 0 || right >= _columns || bottom >= _rows || left > right ||
+        top > bottom) {
+        return false;
+    }
+    for (int row = top; row <= bottom; ++row) {
+        const auto cells = std::span(_opaque).subspan(static_cast<std::size_t>(row) * _columns, _columns);
+        if (!std::all_of(cells.begin() + left, cells.begin() + right + 1, [](std::uint8_t cell) { return cell; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 PreparedPicture PreparedPicture::prepare(Image image) {
     const bool opaque = !image.isEmpty() && bleedEdges(image);
-    return {std::move(image), opaque};
+    OpaqueCells cells(image);
+    return {std::move(image), opaque, std::move(cells)};
 }
 
 PreparedPicture PreparedPicture::decode(const std::string& encoded, Size size) {

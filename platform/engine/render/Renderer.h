@@ -97,6 +97,7 @@ private:
 
     void flush(Size targetPixels, Color clearColor);
     void hideBehindDeepShades();
+    void leaveOutHidden();
     void regroup();
     void execute(const Command& command);
     void applyClip(const Rect& clip, Size targetPixels) const;
@@ -110,6 +111,8 @@ private:
     std::vector<Quad> _regroupedQuads;
     std::vector<Command> _regroupedCommands;
     std::vector<Rect> _batchBounds;
+    std::vector<Rect> _hiders;
+    std::vector<Quad> _shownQuads;
     std::vector<std::size_t> _batchOrder;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;

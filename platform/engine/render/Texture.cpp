@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "base/WorkerPool.h"
 #include "engine/render/GLContext.h"
 
@@ -38,8 +40,19 @@ Texture::~Texture() {
     }
 }
 
+bool Texture::isOpaqueWithin(const Rect& texCoords) const {
+    // Linear filtering reaches half a pixel beyond the coordinates, and clamping keeps it within the picture.
+    const auto span = [](float from, float to, float side) {
+        return std::pair(std::max(std::min(from, to) * side - 1, 0.0F), std::min(std::max(from, to) * side + 1, side));
+    };
+    const auto [left, right] = span(texCoords.minX(), texCoords.maxX(), _size.width);
+    const auto [top, bottom] = span(texCoords.minY(), texCoords.maxY(), _size.height);
+    return _opaqueCells.cover({left, top, right - left, bottom - top});
+}
+
 void Texture::write(int x, int y, Image patch) {
     _opaque = false;
+    _opaqueCells = {};
     _patches.push_back({x, y, std::move(patch)});
 }
 
@@ -83,8 +96,9 @@ void Texture::allocate() {
     // storage does not sit above the hole that the pixels leave.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 
-    const PreparedPicture pixels = takePixels();
+    PreparedPicture pixels = takePixels();
     _opaque = pixels.opaque && _patches.empty();
+    _opaqueCells = _patches.empty() ? std::move(pixels.cells) : OpaqueCells();
     if (!pixels.image.isEmpty()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.image.data());
     }

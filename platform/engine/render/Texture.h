@@ -29,6 +29,9 @@ public:
     bool isDecoding() const;
     /// Whether every pixel is known to be opaque; false before the upload.
     bool isOpaque() const { return _opaque; }
+    /// Whether every pixel that a quad with these texture coordinates shows, filtered with its neighbours, is known to
+    /// be opaque; false before the upload.
+    bool isOpaqueWithin(const Rect& texCoords) const;
     /// Replaces the pixels whose top left is at (x, y).
     void write(int x, int y, Image patch);
 
@@ -51,6 +54,7 @@ private:
     std::string _encoded;
     Image _image;
     std::unique_ptr<PendingPicture> _decoding;
+    OpaqueCells _opaqueCells;
     std::vector<Patch> _patches;
     unsigned _name = 0;
     unsigned _context = 0;
