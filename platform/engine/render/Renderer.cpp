@@ -73,7 +73,7 @@ bool isUpright(const Quad& quad) {
            bottomLeft.texCoord.y == bottomRight.texCoord.y && topLeft.texCoord.y == topRight.texCoord.y &&
            bottomLeft.texCoord.x == topLeft.texCoord.x && bottomRight.texCoord.x == topRight.texCoord.x &&
            std::all_of(quad.begin(), quad.end(),
-                       [&](const Vertex& vertex) { return vertex.color == bottomLeft.color; });
+                       [&quad](const Vertex& vertex) { return vertex.color == quad[0].color; });
 }
 
 /// The part of `quad` between x0 and x1 and between y0 and y1, with its picture where it was.
