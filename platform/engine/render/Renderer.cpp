@@ -320,7 +320,7 @@ void Renderer::leaveOutHidden() {
     // From the top down: each quad is cut around what covers it, then may cover those below it.
     _hiders.clear();
     _shownQuads.clear();
-    std::vector<Quad> pieces;
+    std::vector<Quad>& pieces = _pieces;
     for (auto command = _commands.rbegin(); command != _commands.rend(); ++command) {
         if (command->drawCalls) {
             continue;

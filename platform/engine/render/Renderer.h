@@ -113,6 +113,7 @@ private:
     std::vector<Rect> _batchBounds;
     std::vector<Rect> _hiders;
     std::vector<Quad> _shownQuads;
+    std::vector<Quad> _pieces;
     std::vector<std::size_t> _batchOrder;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;
