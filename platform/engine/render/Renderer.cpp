@@ -62,8 +62,9 @@ bool isSolid(const Material& material, Color color) {
 constexpr float kLeastHidingArea = 128 * 128;
 /// The most such quads kept at once, the largest first.
 constexpr std::size_t kMostHiders = 6;
-/// Hidden edges stay under the hiding quad by this much, so that no rounding of the two can leave a gap.
-constexpr float kHiddenOverlap = 1;
+/// Hidden edges stay under the hiding quad by this much, in design points, so that no rounding of the two, nor of a
+/// clip to the pixels of a render texture as small as an eighth of the screen, can leave a gap.
+constexpr float kHiddenOverlap = 4;
 
 /// A quad whose edges run along the axes, and whose picture does, with one colour throughout.
 bool isUpright(const Quad& quad) {
