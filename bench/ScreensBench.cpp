@@ -1,3 +1,5 @@
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <map>
 
@@ -31,23 +33,49 @@ const std::map<SceneIds::EScene, std::string> kSceneNames = {
     {RScene::EScene_ScoreMark, "the score"},
 };
 
-/// The game thread's time from the frame that makes the scene to its first picture, with the replies that fill its
-/// lists. It comes from a scene that shares no picture with it, so all of them are read and decoded.
-double sceneBuildMs(GameDriver& driver, SceneIds::EScene id) {
-    constexpr int kFramesBehindTheCover = 5;
+/// Leaves for a scene that shares no picture with `id`, so that all of that one's are read and decoded again.
+void leaveFor(GameDriver& driver, SceneIds::EScene id) {
     driver.goToScene(id == RScene::EScene_Logo ? RScene::EScene_Main : RScene::EScene_Logo);
     driver.game().turnToScene(id);
+}
+
+bool isMade(GameDriver& driver, SceneIds::EScene id) {
+    return driver.scene()->getSceneModel() == id;
+}
+
+/// The game thread's time from the frame that makes the scene to its first picture, with the replies that fill its
+/// lists.
+double sceneBuildMs(GameDriver& driver, SceneIds::EScene id) {
+    constexpr int kFramesBehindTheCover = 5;
+    leaveFor(driver, id);
     double startMs = 0;
     driver.stepUntil([&] {
-        const bool isMade = driver.scene()->getSceneModel() == id;
-        startMs = isMade ? startMs : bench::threadCpuMs();
-        return isMade;
+        startMs = isMade(driver, id) ? startMs : bench::threadCpuMs();
+        return isMade(driver, id);
     });
     for (int frame = 0; frame < kFramesBehindTheCover; ++frame) {
         driver.step();
     }
     engine::Director::getInstance().draw();
     return bench::threadCpuMs() - startMs;
+}
+
+/// The game thread's longest frame, drawn and finished, while the cover closes over the old scene and opens over the
+/// new one; the frame that makes the new scene is the figure above.
+double slowestCoverFrameMs(GameDriver& driver, SceneIds::EScene id) {
+    leaveFor(driver, id);
+    double slowestMs = 0;
+    bool wasMade = false;
+    while (driver.game().isTurningScene()) {
+        const double startMs = bench::threadCpuMs();
+        driver.step();
+        engine::Director::getInstance().draw();
+        glFinish();
+        const double tookMs = bench::threadCpuMs() - startMs;
+        slowestMs = wasMade ? std::max(slowestMs, tookMs) : slowestMs;
+        wasMade = wasMade || isMade(driver, id);
+    }
+    return slowestMs;
 }
 
 }  // namespace
@@ -76,16 +104,27 @@ SORVANE_BENCH(SceneBuilding) {
     support::playSongPerfectly(driver);
     driver.game().getGameManager()->challengeGate = {2, 1};
 
+    const bench::ReferenceFrame reference;
+    std::vector<double> referenceMs;
     std::map<SceneIds::EScene, double> bestMs;
+    double slowestCoverMs = 0;
     for (int round = 0; round < kRounds; ++round) {
+        referenceMs.push_back(reference.medianSeconds() * 1000);
         for (const auto& [id, make] : gameScenes()) {
             if (id != RScene::EScene_GamePlay) {
                 const double tookMs = sceneBuildMs(driver, id);
                 bestMs[id] = round == 0 ? tookMs : std::min(bestMs[id], tookMs);
+                slowestCoverMs =
+                    round == 0 ? std::max(slowestCoverMs, slowestCoverFrameMs(driver, id)) : slowestCoverMs;
             }
         }
     }
+    std::ranges::nth_element(referenceMs, referenceMs.begin() + kRounds / 2);
+    const double frameMs = referenceMs[kRounds / 2];
+    bench::note("the reference frame", frameMs, "ms of processor time");
     for (const auto& [id, tookMs] : bestMs) {
         bench::atMost(kSceneNames.at(id), tookMs, 100, "ms");
+        bench::atMost("", tookMs / frameMs, 1.5, "x the reference frame");
     }
+    bench::note("the slowest other frame of a switch", slowestCoverMs / frameMs, "x the reference frame");
 }

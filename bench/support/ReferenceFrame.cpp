@@ -130,23 +130,38 @@ void ReferenceFrame::draw() const {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-ReferenceFrame::Comparison ReferenceFrame::compare(const std::function<void()>& frame) const {
-    constexpr int kRounds = 21;
+namespace {
+
+constexpr int kRounds = 21;
+
+double secondsPerFrame(const std::function<void()>& work) {
     constexpr int kFramesPerRound = 2;
-    const auto secondsPerFrame = [](const std::function<void()>& work) {
-        const double start = cpuSeconds();
-        for (int count = 0; count < kFramesPerRound; ++count) {
-            work();
-            glFinish();
-        }
-        return (cpuSeconds() - start) / kFramesPerRound;
-    };
+    const double start = cpuSeconds();
+    for (int count = 0; count < kFramesPerRound; ++count) {
+        work();
+        glFinish();
+    }
+    return (cpuSeconds() - start) / kFramesPerRound;
+}
+
+}  // namespace
+
+ReferenceFrame::Comparison ReferenceFrame::compare(const std::function<void()>& frame) const {
     std::vector<Comparison> rounds(kRounds);
     for (Comparison& round : rounds) {
         round.referenceSeconds = secondsPerFrame([this] { draw(); });
         round.frameSeconds = secondsPerFrame(frame);
     }
     std::ranges::sort(rounds, {}, &Comparison::ratio);
+    return rounds[kRounds / 2];
+}
+
+double ReferenceFrame::medianSeconds() const {
+    std::vector<double> rounds(kRounds);
+    for (double& seconds : rounds) {
+        seconds = secondsPerFrame([this] { draw(); });
+    }
+    std::ranges::nth_element(rounds, rounds.begin() + kRounds / 2);
     return rounds[kRounds / 2];
 }
 

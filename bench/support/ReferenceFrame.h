@@ -36,6 +36,8 @@ public:
     /// The processor time of one call of `frame`, with the drawing it causes, beside that of the reference frame.
     /// The two are measured in short turns, so that a busy machine slows both alike, and the median turn counts.
     Comparison compare(const std::function<void()>& frame) const;
+    /// The processor time of the reference frame alone, the median of as many turns.
+    double medianSeconds() const;
 
 private:
     unsigned _program = 0;

@@ -65,6 +65,97 @@ bool isSolid(const Material& material, Color color) {
            (!material.texture || material.texture->isOpaque());
 }
 
+/// Only quads at least this large, in design points, are worth hiding others or being cut around them.
+constexpr float kLeastHidingArea = 128 * 128;
+/// The most such quads kept at once, the largest first.
+constexpr std::size_t kMostHiders = 6;
+/// Hidden edges stay under the hiding quad by this much, in design points, so that no rounding of the two, nor of a
+/// clip to the pixels of a render texture as small as an eighth of the screen, can leave a gap.
+constexpr float kHiddenOverlap = 4;
+
+/// A quad whose edges run along the axes, and whose picture does, with one colour throughout.
+bool isUpright(const Quad& quad) {
+    const auto& [bottomLeft, bottomRight, topLeft, topRight] = quad;
+    return bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y &&
+           bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x &&
+           bottomLeft.texCoord.y == bottomRight.texCoord.y && topLeft.texCoord.y == topRight.texCoord.y &&
+           bottomLeft.texCoord.x == topLeft.texCoord.x && bottomRight.texCoord.x == topRight.texCoord.x &&
+           std::all_of(quad.begin(), quad.end(),
+                       [&quad](const Vertex& vertex) { return vertex.color == quad[0].color; });
+}
+
+/// The part of `quad` between x0 and x1 and between y0 and y1, with its picture where it was.
+Quad cutOut(const Quad& quad, float x0, float x1, float y0, float y1) {
+    const Vertex& from = quad[0];
+    const Vertex& to = quad[3];
+    const auto along = [](float at, float start, float end, float startValue, float endValue) {
+        return start == end ? startValue : startValue + (at - start) / (end - start) * (endValue - startValue);
+    };
+    const auto vertexAt = [&](float x, float y) {
+        return Vertex{{x, y},
+                      {along(x, from.position.x, to.position.x, from.texCoord.x, to.texCoord.x),
+                       along(y, from.position.y, to.position.y, from.texCoord.y, to.texCoord.y)},
+                      from.color};
+    };
+    return {vertexAt(x0, y0), vertexAt(x1, y0), vertexAt(x0, y1), vertexAt(x1, y1)};
+}
+
+/// Adds what of `quad` lies outside `hider` to `pieces`: up to four quads around it.
+void cutAround(const Quad& quad, const Rect& hider, std::vector<Quad>& pieces) {
+    const Rect whole = boundsOf({&quad, 1});
+    const float left = std::max(whole.minX(), hider.minX());
+    const float right = std::min(whole.maxX(), hider.maxX());
+    const float bottom = std::max(whole.minY(), hider.minY());
+    const float top = std::min(whole.maxY(), hider.maxY());
+    if (bottom > whole.minY()) {
+        pieces.push_back(cutOut(quad, whole.minX(), whole.maxX(), whole.minY(), bottom));
+    }
+    if (top < whole.maxY()) {
+        pieces.push_back(cutOut(quad, whole.minX(), whole.maxX(), top, whole.maxY()));
+    }
+    if (left > whole.minX()) {
+        pieces.push_back(cutOut(quad, whole.minX(), left, bottom, top));
+    }
+    if (right < whole.maxX()) {
+        pieces.push_back(cutOut(quad, right, whole.maxX(), bottom, top));
+    }
+}
+
+float areaOf(const Rect& rect) {
+    return std::max(rect.size.width, 0.0F) * std::max(rect.size.height, 0.0F);
+}
+
+bool overlap(const Rect& first, const Rect& second) {
+    return areaOf(first.intersection(second)) > 0;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+/// Where a quad is sure to leave nothing of what lies under it; empty if that is nowhere worth knowing.
+Rect hidingArea(const Material& material, const Rect& clip, const Quad& quad) {
+    if (material.program || !isUpright(quad)) {
+        return {};
+    }
+    const Rect area = boundsOf({&quad, 1}).intersection(clip);
+    if (areaOf(area) < kLeastHidingArea) {
+        return {};
+    }
+    const bool replaces = material.blend == kNoBlend;
+    const auto [left, right] = std::minmax(quad[0].texCoord.x, quad[3].texCoord.x);
+    const auto [top, bottom] = std::minmax(quad[0].texCoord.y, quad[3].texCoord.y);
+    const bool covers =
+        material.blend == kAlphaBlend && quad[0].color.a == kOpaque &&
+        (!material.texture || material.texture->isOpaqueWithin({left, top, right - left, bottom - top}));
+    if (!replaces && !covers) {
+        return {};
+    }
+    return {area.minX() + kHiddenOverlap, area.minY() + kHiddenOverlap, area.size.width - 2 * kHiddenOverlap,
+            area.size.height - 2 * kHiddenOverlap};
+}
+
 }  // namespace
 
 Renderer::Renderer()
@@ -174,6 +265,7 @@ void Renderer::flush(const Rect& targetPixels, Color clearColor) {
     } else {
         clearTo(clearColor);
     }
+    leaveOutHidden();
     regroup();
 
     if (!_buffers) {
@@ -235,6 +327,60 @@ void Renderer::hideBehindDeepShades() {
         _commands.insert(_commands.begin(), replacing.begin(), replacing.end());
         return;
     }
+}
+
+void Renderer::leaveOutHidden() {
+    // From the top down: each quad is cut around what covers it, then may cover those below it.
+    _hiders.clear();
+    _shownQuads.clear();
+    std::vector<Quad>& pieces = _pieces;
+    for (auto command = _commands.rbegin(); command != _commands.rend(); ++command) {
+        if (command->drawCalls) {
+            continue;
+        }
+        const std::size_t shownBefore = _shownQuads.size();
+        for (std::size_t index = command->firstQuad + command->quadCount; index-- > command->firstQuad;) {
+            const Quad& quad = _quads[index];
+            const Rect visible = boundsOf({&quad, 1}).intersection(command->clip);
+            pieces.assign(1, quad);
+            for (const Rect& hider : _hiders) {
+                if (std::none_of(pieces.begin(), pieces.end(), [&](const Quad& piece) {
+                        return overlap(boundsOf({&piece, 1}).intersection(command->clip), hider);
+                    })) {
+                    continue;
+                }
+                if (holds(hider, visible) || areaOf(visible) == 0) {
+                    pieces.clear();
+                    break;
+                }
+                if (pieces.size() == 1 && isUpright(quad) && areaOf(visible) >= kLeastHidingArea) {
+                    const Quad whole = pieces.front();
+                    pieces.clear();
+                    cutAround(whole, hider, pieces);
+                }
+            }
+            _shownQuads.insert(_shownQuads.end(), pieces.rbegin(), pieces.rend());
+            const Rect hiding = hidingArea(command->material, command->clip, quad);
+            if (areaOf(hiding) > 0) {
+                _hiders.push_back(hiding);
+                std::sort(_hiders.begin(), _hiders.end(),
+                          [](const Rect& first, const Rect& second) { return areaOf(first) > areaOf(second); });
+                _hiders.resize(std::min(_hiders.size(), kMostHiders));
+            }
+        }
+        // Counted from the end for now; turned round below.
+        command->firstQuad = shownBefore;
+        command->quadCount = _shownQuads.size() - shownBefore;
+    }
+    const std::size_t total = _shownQuads.size();
+    std::reverse(_shownQuads.begin(), _shownQuads.end());
+    for (Command& command : _commands) {
+        if (!command.drawCalls) {
+            command.firstQuad = total - command.firstQuad - command.quadCount;
+        }
+    }
+    std::erase_if(_commands, [](const Command& command) { return !command.drawCalls && command.quadCount == 0; });
+    _quads.swap(_shownQuads);
 }
 
 void Renderer::regroup() {

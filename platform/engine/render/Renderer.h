@@ -100,6 +100,7 @@ private:
 
     void flush(const Rect& targetPixels, Color clearColor);
     void hideBehindDeepShades();
+    void leaveOutHidden();
     void regroup();
     void execute(const Command& command);
     void applyClip(const Rect& clip, const Rect& targetPixels) const;
@@ -113,6 +114,9 @@ private:
     std::vector<Quad> _regroupedQuads;
     std::vector<Command> _regroupedCommands;
     std::vector<Rect> _batchBounds;
+    std::vector<Rect> _hiders;
+    std::vector<Quad> _shownQuads;
+    std::vector<Quad> _pieces;
     std::vector<std::size_t> _batchOrder;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;

@@ -2,39 +2,12 @@
 
 #include <GLES2/gl2.h>
 
-#include "base/Log.h"
+#include <algorithm>
+
+#include "base/WorkerPool.h"
 #include "engine/render/GLContext.h"
 
 namespace engine {
-namespace {
-
-/// Gives each transparent pixel the colour of a visible neighbour, so that filtering leaves no dark fringe.
-/// Tells whether the picture is opaque throughout.
-bool bleedEdges(Image& image) {
-    const int width = image.getWidth();
-    const int height = image.getHeight();
-    bool opaque = true;
-    Color* pixel = image.data();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x, ++pixel) {
-            opaque = opaque && pixel->a == kOpaque;
-            if (pixel->a != 0) {
-                continue;
-            }
-            const Color* donor = x > 0 && pixel[-1].a               ? pixel - 1
-                                 : x + 1 < width && pixel[1].a      ? pixel + 1
-                                 : y > 0 && pixel[-width].a         ? pixel - width
-                                 : y + 1 < height && pixel[width].a ? pixel + width
-                                                                    : nullptr;
-            if (donor) {
-                *pixel = donor->withAlpha(0);
-            }
-        }
-    }
-    return opaque;
-}
-
-}  // namespace
 
 Ref<Texture> Texture::create(Image image) {
     auto texture = createBlank(image.getWidth(), image.getHeight());
@@ -48,7 +21,12 @@ Ref<Texture> Texture::createFromEncoded(std::string bytes) {
         return nullptr;
     }
     auto texture = makeRef<Texture>(*size);
-    texture->_encoded = std::move(bytes);
+    if (gl::currentContext() == 0) {
+        // Decoded pixels would wait for a window that may never come, taking more room than the file.
+        texture->_encoded = std::move(bytes);
+        return texture;
+    }
+    texture->_decoding = std::make_unique<PendingPicture>(base::WorkerPool::shared(), std::move(bytes), *size);
     return texture;
 }
 
@@ -62,9 +40,34 @@ Texture::~Texture() {
     }
 }
 
+bool Texture::isOpaqueWithin(const Rect& texCoords) const {
+    // Linear filtering reaches half a pixel beyond the coordinates, and clamping keeps it within the picture.
+    const auto span = [](float from, float to, float side) {
+        return std::pair(std::max(std::min(from, to) * side - 1, 0.0F), std::min(std::max(from, to) * side + 1, side));
+    };
+    const auto [left, right] = span(texCoords.minX(), texCoords.maxX(), _size.width);
+    const auto [top, bottom] = span(texCoords.minY(), texCoords.maxY(), _size.height);
+    return _opaqueCells.cover({left, top, right - left, bottom - top});
+}
+
 void Texture::write(int x, int y, Image patch) {
     _opaque = false;
+    _opaqueCells = {};
     _patches.push_back({x, y, std::move(patch)});
+}
+
+bool Texture::isDecoding() const {
+    return _decoding && !_decoding->isReady();
+}
+
+PreparedPicture Texture::takePixels() {
+    if (_decoding) {
+        return std::exchange(_decoding, nullptr)->take();
+    }
+    if (!_encoded.empty()) {
+        return PreparedPicture::decode(std::exchange(_encoded, {}), _size);
+    }
+    return PreparedPicture::prepare(std::exchange(_image, {}));
 }
 
 void Texture::upload() {
@@ -93,17 +96,11 @@ void Texture::allocate() {
     // storage does not sit above the hole that the pixels leave.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 
-    Image image = std::exchange(_image, {});
-    if (!_encoded.empty()) {
-        image = Image::decode(std::exchange(_encoded, {}));
-        if (image.isEmpty()) {
-            base::log("a picture of %d x %d pixels is damaged", width, height);
-            image = Image(width, height);
-        }
-    }
-    _opaque = !image.isEmpty() && bleedEdges(image) && _patches.empty();
-    if (!image.isEmpty()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    PreparedPicture pixels = takePixels();
+    _opaque = pixels.opaque && _patches.empty();
+    _opaqueCells = _patches.empty() ? std::move(pixels.cells) : OpaqueCells();
+    if (!pixels.image.isEmpty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.image.data());
     }
 }
 

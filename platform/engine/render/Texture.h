@@ -1,19 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Ref.h"
 #include "engine/render/Image.h"
+#include "engine/render/PreparedPicture.h"
 
 namespace engine {
 
 /// A picture for the GPU, filtered linearly and clamped to its edges. One pixel is one design point, and texture
-/// coordinate (0, 0) is the top left. It is decoded and uploaded only when a frame is drawn, so it can be made and
-/// measured without a window.
+/// coordinate (0, 0) is the top left. It is uploaded only when a frame is drawn, so it can be made and measured
+/// without a window.
 class Texture : public RefCounted {
 public:
     static Ref<Texture> create(Image image);
-    /// From the bytes of a picture file; null when they are not one.
+    /// From the bytes of a picture file; null when they are not one. While there is a window, the picture is decoded on
+    /// the shared workers from now on; without one, when it is uploaded.
     static Ref<Texture> createFromEncoded(std::string bytes);
     /// With undefined content, to be drawn into.
     static Ref<Texture> createBlank(int width, int height);
@@ -22,8 +25,13 @@ public:
     ~Texture() override;
 
     Size getSize() const { return _size; }
+    /// Whether `upload` would wait for the workers.
+    bool isDecoding() const;
     /// Whether every pixel is known to be opaque; false before the upload.
     bool isOpaque() const { return _opaque; }
+    /// Whether every pixel that a quad with these texture coordinates shows, filtered with its neighbours, is known to
+    /// be opaque; false before the upload.
+    bool isOpaqueWithin(const Rect& texCoords) const;
     /// Replaces the pixels whose top left is at (x, y).
     void write(int x, int y, Image patch);
 
@@ -40,10 +48,13 @@ private:
     };
 
     void allocate();
+    PreparedPicture takePixels();
 
     Size _size;
     std::string _encoded;
     Image _image;
+    std::unique_ptr<PendingPicture> _decoding;
+    OpaqueCells _opaqueCells;
     std::vector<Patch> _patches;
     unsigned _name = 0;
     unsigned _context = 0;

@@ -38,8 +38,14 @@ void TextureCache::clear() {
 }
 
 void TextureCache::uploadNew() {
-    if (std::exchange(_hasNew, false)) {
-        for (const auto& [path, texture] : _textures) {
+    if (!std::exchange(_hasNew, false)) {
+        return;
+    }
+    for (const auto& [path, texture] : _textures) {
+        // A frame that draws a picture still being decoded waits for it; one that does not leaves it to a later frame.
+        if (texture->isDecoding()) {
+            _hasNew = true;
+        } else {
             texture->upload();
         }
     }

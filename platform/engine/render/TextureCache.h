@@ -20,7 +20,8 @@ public:
     void clear();
     std::size_t size() const { return _textures.size(); }
 
-    /// Uploads what was loaded since the last call, so that no picture stalls the frame that first shows it.
+    /// Uploads what was loaded and decoded since the last call, so that no picture stalls the frame that first shows
+    /// it.
     void uploadNew();
 
 private:

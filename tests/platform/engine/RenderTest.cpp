@@ -116,6 +116,31 @@ TEST_F(RenderTest, WhatTwoDeepShadesHideIsNotDrawn) {
     EXPECT_THAT(pixel(600, 10), isNear(Color(71, 71, 143)));
 }
 
+TEST_F(RenderTest, WhatAnOpaquePanelCoversIsNotDrawnAndWhatShowsBesideItIsCutToFit) {
+    picture(Image(1136, 640, kBlue), {});
+    Node* covered = box(kRed, {400, 300}, {50, 50});
+    box(kGreen, {100, 100}, {200, 200});
+    // Opaque but for a frame four pixels wide, which its corners and edges show.
+    Image framed(80, 80, kWhite);
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            framed.at(x, y).a = std::min({x, y, 79 - x, 79 - y}) < 4 ? 0 : kOpaque;
+        }
+    }
+    auto* panel = picture<NineSliceSprite>(std::move(framed), {200, 150});
+    panel->setCapInsets({16, 16, 48, 48});
+    panel->setContentSize({700, 400});
+    draw();
+    const int quads = director().getRenderer().getStatistics().quads;
+    EXPECT_THAT((std::vector{pixel(410, 310), pixel(250, 200), pixel(250, 158), pixel(150, 150), pixel(202, 152),
+                             pixel(250, 120), pixel(1000, 600), pixel(100, 560)}),
+                ElementsAre(kWhite, kWhite, kWhite, kGreen, kGreen, kGreen, kBlue, kBlue));
+
+    covered->removeFromParent();
+    draw();
+    EXPECT_EQ(director().getRenderer().getStatistics().quads, quads);
+}
+
 TEST_F(RenderTest, PicturesAreUprightAndCanBeFlippedTurnedAndCropped) {
     picture(quarters(), {0, 0});
     picture(quarters(), {100, 0})->setFlippedX(true);

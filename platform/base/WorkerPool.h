@@ -1,0 +1,49 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+namespace base {
+
+/// A few threads that run short jobs, oldest first, so that the game's thread does not spend its frame on them. The
+/// threads start with the first job. Destroying the pool runs the jobs still queued, then ends the threads.
+class WorkerPool {
+public:
+    explicit WorkerPool(int threadCount);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    /// One thread fewer than the processor has cores, and at most three: enough to keep up with a scene's pictures.
+    static WorkerPool& shared();
+
+    void post(std::function<void()> job);
+
+    /// The value that `work` will make on one of the threads. An exception that it throws comes out of `get`.
+    template <class Work>
+    std::future<std::invoke_result_t<Work>> run(Work work) {
+        auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));
+        auto result = task->get_future();
+        post([task = std::move(task)] { (*task)(); });
+        return result;
+    }
+
+private:
+    void work(const std::stop_token& stop);
+
+    const int _threadCount;
+    std::mutex _mutex;
+    std::condition_variable_any _posted;
+    std::deque<std::function<void()>> _jobs;
+    /// Last, so that the threads end before what they use.
+    std::vector<std::jthread> _threads;
+};
+
+}  // namespace base

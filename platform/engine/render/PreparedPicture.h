@@ -1,0 +1,66 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace base {
+class WorkerPool;
+}
+
+namespace engine {
+
+/// Which squares of a picture are opaque throughout, so that what lies under them need not be drawn.
+class OpaqueCells {
+public:
+    static constexpr int kSide = 8;
+
+    OpaqueCells() = default;
+    explicit OpaqueCells(const Image& image);
+
+    /// Whether every pixel within `area`, in pixels from the top left, is known to be opaque.
+    bool cover(const Rect& area) const;
+
+private:
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<std::uint8_t> _opaque;
+};
+
+/// Pixels ready for the GPU: each transparent one has the colour of a visible neighbour, so that filtering leaves no
+/// dark fringe.
+struct PreparedPicture {
+    Image image;
+    /// Whether every pixel is opaque.
+    bool opaque = false;
+    OpaqueCells cells;
+
+    static PreparedPicture prepare(Image image);
+    /// A damaged file is logged and gives a transparent picture of `size`.
+    static PreparedPicture decode(const std::string& encoded, Size size);
+};
+
+/// A picture file that workers decode and prepare while the game's thread goes on. One that is dropped before a worker
+/// has reached it is never decoded.
+class PendingPicture {
+public:
+    PendingPicture(base::WorkerPool& workers, std::string encoded, Size size);
+    ~PendingPicture();
+    PendingPicture(const PendingPicture&) = delete;
+    PendingPicture& operator=(const PendingPicture&) = delete;
+
+    bool isReady() const;
+    /// Waits for the picture if need be. Only once.
+    PreparedPicture take();
+
+private:
+    std::shared_ptr<std::atomic<bool>> _dropped = std::make_shared<std::atomic<bool>>(false);
+    std::future<PreparedPicture> _result;
+};
+
+}  // namespace engine

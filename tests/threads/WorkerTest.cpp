@@ -1,0 +1,109 @@
+// What runs on the shared workers, in a program of its own that ThreadSanitizer watches.
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+#include "base/Files.h"
+#include "base/Log.h"
+#include "base/WorkerPool.h"
+#include "engine/render/PreparedPicture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Image;
+using engine::PendingPicture;
+using engine::Size;
+
+constexpr int kSide = 64;
+
+/// A PNG whose left half is transparent and right half opaque red.
+std::string halfRedPng() {
+    Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = kSide / 2; x < kSide; ++x) {
+            image.at(x, y) = {255, 0, 0, 255};
+        }
+    }
+    // Each test runs in a process of its own, and several at once.
+    const std::string path =
+        testing::TempDir() + testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    EXPECT_TRUE(image.savePng(path));
+    return base::readFile(path).value_or("");
+}
+
+TEST(WorkerPool, RunsEveryJobOnceAndTheQueuedOnesBeforeItEnds) {
+    constexpr int kJobs = 500;
+    std::atomic<int> ran = 0;
+    std::vector<int> byJob(kJobs);
+    {
+        base::WorkerPool pool(3);
+        for (int job = 0; job < kJobs; ++job) {
+            pool.post([&, job] {
+                ++byJob[job];
+                ++ran;
+            });
+        }
+    }
+    EXPECT_EQ(ran, kJobs);
+    EXPECT_THAT(byJob, testing::Each(1));
+}
+
+TEST(WorkerPool, AResultOrItsErrorComesBackToTheAskingThread) {
+    base::WorkerPool pool(2);
+    std::vector<std::future<int>> squares;
+    for (int number = 0; number < 50; ++number) {
+        squares.push_back(pool.run([number] { return number * number; }));
+    }
+    auto failing = pool.run([]() -> int { throw std::runtime_error("no"); });
+    for (int number = 0; number < 50; ++number) {
+        EXPECT_EQ(squares[number].get(), number * number);
+    }
+    EXPECT_THROW(failing.get(), std::runtime_error);
+}
+
+TEST(PendingPicture, ManyDecodeAtOnceWhileOthersAreDroppedUnread) {
+    const std::string png = halfRedPng();
+    base::WorkerPool pool(3);
+    std::vector<std::unique_ptr<PendingPicture>> pictures;
+    for (int picture = 0; picture < 40; ++picture) {
+        pictures.push_back(std::make_unique<PendingPicture>(pool, png, Size(kSide, kSide)));
+        if (picture % 3 == 0) {
+            pictures.back() = nullptr;
+        }
+    }
+    for (const auto& picture : pictures) {
+        if (picture) {
+            const engine::PreparedPicture prepared = picture->take();
+            ASSERT_EQ(prepared.image.getWidth(), kSide);
+            EXPECT_FALSE(prepared.opaque);
+            // The transparent pixel beside the red half takes its colour, so filtering leaves no dark fringe.
+            EXPECT_EQ(prepared.image.at(kSide / 2 - 1, 0), Color(255, 0, 0, 0));
+            EXPECT_EQ(prepared.image.at(kSide / 2, 0), Color(255, 0, 0, 255));
+        }
+    }
+}
+
+TEST(PendingPicture, ADamagedFileIsLoggedFromItsWorkerAndGivesATransparentPicture) {
+    std::vector<std::string> lines;
+    std::mutex linesMutex;
+    const base::LogRedirect redirect([&](const std::string& line) {
+        const std::lock_guard lock(linesMutex);
+        lines.push_back(line);
+    });
+    base::WorkerPool pool(2);
+    std::string damaged = halfRedPng();
+    damaged.resize(damaged.size() / 2);
+    PendingPicture picture(pool, damaged, Size(8, 4));
+    while (!picture.isReady()) {
+        std::this_thread::yield();
+    }
+    const engine::PreparedPicture prepared = picture.take();
+    EXPECT_EQ(prepared.image.getWidth(), 8);
+    EXPECT_EQ(prepared.image.at(0, 0).a, 0);
+    const std::lock_guard lock(linesMutex);
+    EXPECT_THAT(lines, testing::ElementsAre("a picture of 8 x 4 pixels is damaged"));
+}
+
+}  // namespace
