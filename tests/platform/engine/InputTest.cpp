@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <span>
+
 #include "engine/Application.h"
 #include "engine/Window.h"
 #include "engine/input/Keyboard.h"
@@ -36,6 +38,14 @@ protected:
     }
 
     std::vector<std::string> heard() { return std::exchange(_journal, {}); }
+
+    /// Hands the events to the window as SDL would, and lets it read them.
+    static void deliver(std::span<SDL_Event> events) {
+        for (SDL_Event& event : events) {
+            SDL_PushEvent(&event);
+        }
+        director().getWindow()->pollEvents();
+    }
 
     TouchDispatcher& dispatcher = director().getTouchDispatcher();
     std::vector<Touch> fingers;
@@ -127,10 +137,7 @@ TEST_F(InputTest, TheWindowTurnsSystemEventsIntoDesignPointsAndApplicationCallba
                           {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}},
                           {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}},
                           {.type = SDL_QUIT}};
-    for (SDL_Event& event : events) {
-        SDL_PushEvent(&event);
-    }
-    director().getWindow()->pollEvents();
+    deliver(events);
 
     ASSERT_EQ(fingers.size(), 2U);
     EXPECT_EQ(fingers[0].location, Vec2(284, 480));
@@ -147,10 +154,7 @@ TEST_F(InputTest, TouchesOnAResizedWindowLandOnThePictureBetweenItsBars) {
 
     SDL_Event events[] = {{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 284 + 142, .y = 80}},
                           {.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.75f, .y = 1}}};
-    for (SDL_Event& event : events) {
-        SDL_PushEvent(&event);
-    }
-    director().getWindow()->pollEvents();
+    deliver(events);
 
     ASSERT_EQ(fingers.size(), 2U);
     EXPECT_EQ(fingers[0].location, Vec2(284, 480));
