@@ -1,7 +1,10 @@
 #include "bench/support/ScreenTour.h"
 
+#include <filesystem>
 #include <vector>
 
+#include "play/SongFiles.h"
+#include "support/FaultyProxy.h"
 #include "support/Fingers.h"
 #include "support/Logins.h"
 #include "support/steps/HomeSteps.h"
@@ -123,7 +126,23 @@ std::vector<Screen> homeScreens() {
     };
 }
 
-std::vector<Screen> modeScreens() {
+/// The loading scene stays only while it fetches a song: this one is fetched again, and held back until the next step.
+Step holdTheSongBack(FaultyProxy& proxy) {
+    return [&proxy](GameDriver& driver) {
+        std::filesystem::remove(SongFiles(driver.game()).songPath);
+        proxy.on(".ogg", Fault::hold());
+        driver.setWaitsForReplies(false);
+    };
+}
+
+Step letTheSongThrough(FaultyProxy& proxy) {
+    return [&proxy](GameDriver& driver) {
+        proxy.release();
+        driver.setWaitsForReplies(true);
+    };
+}
+
+std::vector<Screen> modeScreens(FaultyProxy& proxy) {
     return {
         {"the events", {step(&GameDriver::goToScene, RScene::EScene_ActivityMode)}},
         {"the chapters", {step(&GameDriver::goToScene, RScene::EScene_ChallengeChapter)}},
@@ -134,9 +153,11 @@ std::vector<Screen> modeScreens() {
         {"a chart's best three", {tap("music_property_back/button_close"), tap("button_paihang")}},
         {"a chart's board", {tap("button_more"), tap("button_world_ranklist")}},
         {"the prop selection", {tap("button_ranklist_close"), openPropSelection}},
-        {"the loading scene", {startFromPropSelection, step(&GameDriver::waitForScene, RScene::EScene_Loading, 30)}},
+        {"the loading scene",
+         {holdTheSongBack(proxy), startFromPropSelection, step(&GameDriver::waitForScene, RScene::EScene_Loading, 30)}},
         {"the guide over the score",
-         {playSongPerfectly, step(&GameDriver::waitForScene, RScene::EScene_ScoreMark, 30), &GameDriver::settle}},
+         {letTheSongThrough(proxy), playSongPerfectly, step(&GameDriver::waitForScene, RScene::EScene_ScoreMark, 30),
+          &GameDriver::settle}},
         {"the score", {hearResult, step(&GameDriver::advance, 1)}},
         {"a chapter's result", {step(&GameDriver::goToScene, RScene::EScene_StoryMark), &GameDriver::settle}},
         {"the closing film with its whole cast", {tap("button_continue"), step(&GameDriver::advance, 9)}},
@@ -147,7 +168,10 @@ std::vector<Screen> modeScreens() {
 }  // namespace
 
 void tourScreens(GameDriver& driver, const std::function<void(const std::string& name)>& visit) {
-    for (const auto& screens : {startScreens(), hubScreens(), shopScreens(), homeScreens(), modeScreens()}) {
+    // One request is held back by it, and the rest pass.
+    FaultyProxy proxy(driver.server().address());
+    driver.assets().write("Config/HttpLocation.json", LocalServer::httpLocationJsonFor(proxy.address()));
+    for (const auto& screens : {startScreens(), hubScreens(), shopScreens(), homeScreens(), modeScreens(proxy)}) {
         for (const Screen& screen : screens) {
             for (const Step& next : screen.steps) {
                 next(driver);
@@ -155,6 +179,8 @@ void tourScreens(GameDriver& driver, const std::function<void(const std::string&
             visit(screen.name);
         }
     }
+    // Its requests go through the proxy.
+    driver.stop();
 }
 
 }  // namespace bench
