@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "audio/Bank.h"
 #include "audio/Mixer.h"
 #include "audio/Output.h"
@@ -26,4 +29,31 @@ SORVANE_BENCH(Mixer) {
 
     const double spent = bench::bestCpuSeconds(3, [&] { output.advance(kSeconds); });
     bench::atLeast("decoding two streams and mixing them with 30 effects", kSeconds / spent, 50, "x real time");
+}
+
+namespace {
+
+/// The calling thread's processor time in `play` for a new stream of a song, the least of several.
+double startMs(audio::StreamStart start) {
+    constexpr int kRounds = 9;
+    // It decodes nothing by itself, so only `play` is measured.
+    audio::ManualOutput output;
+    const auto mixer = std::make_shared<audio::Mixer>(5000);
+    double leastMs = std::numeric_limits<double>::max();
+    for (int round = 0; round < kRounds; ++round) {
+        const auto voice = mixer->openStream(support::servedContentFolder() + "petal_storm.ogg", start);
+        const double before = bench::threadCpuMs();
+        voice->play();
+        leastMs = std::min(leastMs, bench::threadCpuMs() - before);
+    }
+    return leastMs;
+}
+
+}  // namespace
+
+SORVANE_BENCH(MusicStart) {
+    const double decodedMs = startMs(audio::StreamStart::Decoded);
+    bench::note("starting the play's song, its first moments decoded", decodedMs, "ms on the game's thread");
+    bench::atMost("starting menu music, decoded on the streaming thread", startMs(audio::StreamStart::Soon) / decodedMs,
+                  0.25, "x that");
 }

@@ -14,11 +14,11 @@ Mixer::Mixer(int streamBufferMs) : _streamBufferMs(streamBufferMs), _output(Outp
 
 Mixer::~Mixer() = default;
 
-std::unique_ptr<Voice> Mixer::openStream(const std::string& path) {
+std::unique_ptr<Voice> Mixer::openStream(const std::string& path, StreamStart start) {
     if (!base::isFile(path)) {
         return nullptr;
     }
-    auto stream = std::make_shared<Stream>(path, _streamBufferMs);
+    auto stream = std::make_shared<Stream>(path, _streamBufferMs, start);
     {
         const std::lock_guard lock(_streamsMutex);
         std::erase_if(_streams, std::mem_fn(&std::weak_ptr<Stream>::expired));

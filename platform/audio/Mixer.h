@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "audio/Listener.h"
+#include "audio/StreamStart.h"
 
 namespace audio {
 
@@ -31,7 +32,7 @@ public:
     ~Mixer();
 
     /// A voice for an Ogg Vorbis file: null when there is no such file, and failed when it is damaged.
-    std::unique_ptr<Voice> openStream(const std::string& path);
+    std::unique_ptr<Voice> openStream(const std::string& path, StreamStart start = StreamStart::Decoded);
 
     /// Silence, with every position standing still. May be called from any thread.
     void setSuspended(bool suspended) { _suspended = suspended; }

@@ -1,6 +1,7 @@
 #include "audio/Stream.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace audio {
 namespace {
@@ -10,17 +11,19 @@ constexpr std::int64_t kHeadStartFrames = 4 * kPieceFrames;
 
 }  // namespace
 
-Stream::Stream(const std::string& path, int bufferMs)
+Stream::Stream(const std::string& path, int bufferMs, StreamStart start)
     : _file(path),
+      _start(start),
       _capacity(std::max(std::int64_t{bufferMs} * _file.sampleRate() / 1000, 2 * kHeadStartFrames)),
       _failed(_file.length() == 0) {}
 
 void Stream::prepare(std::int64_t index) {
     const std::lock_guard lock(_decoding);
     _consumed = _decoded = index;
-    _failed = length() == 0 || !_file.seek(index % length());
+    _failed = length() == 0;
+    _sought = false;
     _ring.resize(_capacity);
-    while (_decoded - index < kHeadStartFrames && decodePiece()) {
+    while (_start == StreamStart::Decoded && _decoded - index < kHeadStartFrames && decodePiece()) {
     }
 }
 
@@ -45,6 +48,10 @@ bool Stream::decodeAhead() {
 
 bool Stream::decodePiece() {
     if (_failed || std::ssize(_ring) - (_decoded - _consumed) < kPieceFrames) {
+        return false;
+    }
+    if (!std::exchange(_sought, true) && !_file.seek(_decoded % length())) {
+        _failed = true;
         return false;
     }
     const auto upToWrap = std::span(_ring).subspan(_decoded % _capacity);

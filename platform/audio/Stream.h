@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/Source.h"
+#include "audio/StreamStart.h"
 #include "audio/VorbisFile.h"
 
 namespace audio {
@@ -13,13 +14,14 @@ namespace audio {
 /// A file that is decoded a little ahead of the mixer, into a ring. Until it is prepared it costs nothing.
 class Stream final : public Source {
 public:
-    Stream(const std::string& path, int bufferMs);
+    Stream(const std::string& path, int bufferMs, StreamStart start);
 
     int sampleRate() const override { return _file.sampleRate(); }
     std::int64_t length() const override { return _file.length(); }
     bool hasFailed() const override { return _failed; }
 
-    /// Decodes the first moments at once, so that playing can begin without a gap.
+    /// Seeks and decodes the first moments at once when the stream starts `Decoded`; otherwise leaves both to
+    /// `decodeAhead`.
     void prepare(std::int64_t index) override;
     void release() override;
 
@@ -35,11 +37,14 @@ private:
     /// Keeps the game's thread and the streaming thread apart. The audio thread never takes it.
     std::mutex _decoding;
     VorbisFile _file;
+    const StreamStart _start;
     std::size_t _capacity;
     std::vector<Frame> _ring;
     std::atomic<std::int64_t> _consumed = 0;
     std::atomic<std::int64_t> _decoded = 0;
     std::atomic<bool> _failed;
+    /// The file is read from the frame `_decoded` names only once it has been sought.
+    bool _sought = true;
 };
 
 }  // namespace audio

@@ -53,7 +53,7 @@ FxSet loadFx(const RGame& game, const WornSets& sets) {
 }
 
 std::shared_ptr<Sound> openSong(const RGame& game, const std::string& path) {
-    std::shared_ptr<Sound> song = game.getSoundSystem()->loadMusic(path);
+    std::shared_ptr<Sound> song = game.getSoundSystem()->loadMusic(path, audio::StreamStart::Decoded);
     if (song) {
         song->setVolume(game.getPreference()->getMusicSoundVolume());
     }

@@ -16,10 +16,10 @@ std::shared_ptr<Sound> Sound::createSound(const SoundBank& bank, const std::stri
     return std::make_shared<Sound>(std::make_unique<audio::Voice>(std::move(mixer), std::move(source)), name);
 }
 
-std::shared_ptr<Sound> Sound::createMusic(const std::string& path) {
+std::shared_ptr<Sound> Sound::createMusic(const std::string& path, audio::StreamStart start) {
     base::log("rgame MusicPath = %s", path.c_str());
     const auto mixer = SoundSystem::getMixer();
-    auto voice = mixer ? mixer->openStream(engine::FileUtils::getInstance().fullPath(path)) : nullptr;
+    auto voice = mixer ? mixer->openStream(engine::FileUtils::getInstance().fullPath(path), start) : nullptr;
     return voice ? std::make_shared<Sound>(std::move(voice), path) : nullptr;
 }
 

@@ -55,8 +55,8 @@ std::shared_ptr<Sound> SoundSystem::loadSound(const std::string& bankName, const
     return bank != _banks.end() ? Sound::createSound(*bank->second, soundName) : nullptr;
 }
 
-std::shared_ptr<Sound> SoundSystem::loadMusic(const std::string& path) const {
-    return Sound::createMusic(path);
+std::shared_ptr<Sound> SoundSystem::loadMusic(const std::string& path, audio::StreamStart start) const {
+    return Sound::createMusic(path, start);
 }
 
 bool SoundSystem::playSoundFast(const std::string& bankName, const std::string& soundName, float volume,

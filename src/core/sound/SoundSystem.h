@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "audio/StreamStart.h"
+
 namespace audio {
 class Mixer;
 }
@@ -36,7 +38,9 @@ public:
     bool loadBankFile(const std::string& path);
     /// Empty when the bank is not loaded or has no such entry.
     std::shared_ptr<Sound> loadSound(const std::string& bankName, const std::string& soundName) const;
-    std::shared_ptr<Sound> loadMusic(const std::string& path) const;
+    /// A stream. Music behind the menus starts a moment late at no cost to the game's thread; the play's song, which
+    /// its clock follows from the first frame, is `Decoded`.
+    std::shared_ptr<Sound> loadMusic(const std::string& path, audio::StreamStart start = audio::StreamStart::Soon) const;
 
     /// Plays an entry once and forgets it afterwards. False when the entry did not load.
     bool playSoundFast(const std::string& bankName, const std::string& soundName, float volume, float startMs = 0);

@@ -73,6 +73,26 @@ TEST_F(MixerTest, SeeksToTheExactFrameAndFollowsTheSpeed) {
     EXPECT_EQ(voice->positionFrames(), 59'125);
 }
 
+TEST_F(MixerTest, AStreamThatStartsSoonWaitsSilentlyForTheStreamingThread) {
+    for (const StreamStart start : {StreamStart::Decoded, StreamStart::Soon}) {
+        SCOPED_TRACE(start == StreamStart::Soon ? "soon" : "decoded");
+        const auto voice = mixer->openStream(support::writeTone(folder, "tone.ogg", kHertz, 3), start);
+        voice->setPositionMs(1250);
+        voice->play();
+        // Mixed before the output's refill has run.
+        std::vector<float> early(std::size_t{1000} * kChannels);
+        mixer->mix(early);
+        if (start == StreamStart::Soon) {
+            EXPECT_THAT(early, Each(0));
+            EXPECT_EQ(voice->positionFrames(), 55'125);
+            EXPECT_LT(errorAgainstTone(output.pull(1000), 55'125), kCodecError);
+        } else {
+            EXPECT_LT(errorAgainstTone(early, 55'125), kCodecError);
+            EXPECT_LT(errorAgainstTone(output.pull(1000), 56'125), kCodecError);
+        }
+    }
+}
+
 TEST_F(MixerTest, LoopsWithoutASeamUntilReleased) {
     const auto voice = tone(1);
     voice->setLoopCount(Voice::kLoopForever);
@@ -152,7 +172,9 @@ TEST_F(MixerTest, ADamagedFileFailsOrEndsEarly) {
         } else {
             damaged[at] = static_cast<char>(~damaged[at]);
         }
-        const auto voice = mixer->openStream(folder.write("damaged.ogg", damaged));
+        // Either start, each with a cut and a flipped byte.
+        const StreamStart start = round % 4 < 2 ? StreamStart::Decoded : StreamStart::Soon;
+        const auto voice = mixer->openStream(folder.write("damaged.ogg", damaged), start);
         voice->play();
         voice->setPositionMs(round * 100);
         output.pull(4 * kSampleRate + 1);

@@ -1,0 +1,61 @@
+// A stream as the streaming thread decodes it and the audio thread reads it, in the program that ThreadSanitizer
+// watches.
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <thread>
+
+#include "audio/Stream.h"
+#include "support/platform/OggFixture.h"
+
+namespace {
+
+using audio::Stream;
+using audio::StreamStart;
+
+constexpr double kHertz = 441;
+constexpr int kPeriodFrames = 100;
+/// Of full scale, where the tone is at half.
+constexpr double kCodecError = 0.03;
+
+TEST(Stream, StartedSoonItIsSoughtAndDecodedOnTheStreamingThreadWhileTheAudioThreadReads) {
+    constexpr int kReadFrames = 20'000;
+    const support::TemporaryFolder folder;
+    Stream stream(support::writeTone(folder, "tone.ogg", kHertz, 2), 200, StreamStart::Soon);
+    ASSERT_FALSE(stream.hasFailed());
+
+    std::atomic<bool> stopping = false;
+    std::jthread streaming([&] {
+        while (!stopping) {
+            if (!stream.decodeAhead()) {
+                std::this_thread::yield();
+            }
+        }
+    });
+    // The last start runs on into the next round.
+    for (const std::int64_t start : {0, 30'001, 80'000}) {
+        stream.prepare(start);
+        double worst = 0;
+        for (std::int64_t index = start; index < start + kReadFrames;) {
+            const auto frames = stream.framesFrom(index);
+            if (frames.empty()) {
+                std::this_thread::yield();
+                continue;
+            }
+            for (const audio::Frame& frame : frames) {
+                const double wanted =
+                    0.5 * std::sin(2 * std::numbers::pi * static_cast<double>(index % stream.length()) / kPeriodFrames);
+                worst = std::max(worst, std::abs(frame.left / double{INT16_MAX} - wanted));
+                ++index;
+            }
+            stream.consumeUpTo(index);
+        }
+        EXPECT_LT(worst, kCodecError) << "from " << start;
+    }
+    stopping = true;
+}
+
+}  // namespace
