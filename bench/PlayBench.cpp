@@ -176,7 +176,8 @@ SORVANE_BENCH(PlayClockDrift) {
     const support::TemporaryFolder folder;
     audio::ManualOutput output;
     const auto sounds = SoundSystem::create(nullptr, nullptr);
-    const auto track = sounds->loadMusic(support::writeTone(folder, "track.ogg", 440, kTrackSeconds + 1), audio::StreamStart::Decoded);
+    const auto track =
+        sounds->loadMusic(support::writeTone(folder, "track.ogg", 440, kTrackSeconds + 1), audio::StreamStart::Decoded);
     PlayClock clock(*sounds, track, 0, 0);
     clock.start();
 

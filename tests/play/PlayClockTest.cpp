@@ -21,7 +21,8 @@ protected:
 
     audio::ManualOutput _audio;
     std::shared_ptr<SoundSystem> _sounds = SoundSystem::create(nullptr, nullptr);
-    std::shared_ptr<Sound> _track = _sounds->loadMusic(support::documentsFolder() + "Music/firefly_waltz.ogg", audio::StreamStart::Decoded);
+    std::shared_ptr<Sound> _track =
+        _sounds->loadMusic(support::documentsFolder() + "Music/firefly_waltz.ogg", audio::StreamStart::Decoded);
 };
 
 TEST_F(PlayClockTest, SeatsTheTrackAfterTheLeadInLaterByBothLatencies) {
