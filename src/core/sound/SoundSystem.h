@@ -40,7 +40,8 @@ public:
     std::shared_ptr<Sound> loadSound(const std::string& bankName, const std::string& soundName) const;
     /// A stream. Music behind the menus starts a moment late at no cost to the game's thread; the play's song, which
     /// its clock follows from the first frame, is `Decoded`.
-    std::shared_ptr<Sound> loadMusic(const std::string& path, audio::StreamStart start = audio::StreamStart::Soon) const;
+    std::shared_ptr<Sound> loadMusic(const std::string& path,
+                                     audio::StreamStart start = audio::StreamStart::Soon) const;
 
     /// Plays an entry once and forgets it afterwards. False when the entry did not load.
     bool playSoundFast(const std::string& bankName, const std::string& soundName, float volume, float startMs = 0);
