@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <thread>
 
 #include "audio/Stream.h"
@@ -16,15 +15,10 @@ namespace {
 using audio::Stream;
 using audio::StreamStart;
 
-constexpr double kHertz = 441;
-constexpr int kPeriodFrames = 100;
-/// Of full scale, where the tone is at half.
-constexpr double kCodecError = 0.03;
-
 TEST(Stream, StartedSoonItIsSoughtAndDecodedOnTheStreamingThreadWhileTheAudioThreadReads) {
     constexpr int kReadFrames = 20'000;
     const support::TemporaryFolder folder;
-    Stream stream(support::writeTone(folder, "tone.ogg", kHertz, 2), 200, StreamStart::Soon);
+    Stream stream(support::writeTone(folder, "tone.ogg", support::kToneHertz, 2), 200, StreamStart::Soon);
     ASSERT_FALSE(stream.hasFailed());
 
     std::atomic<bool> stopping = false;
@@ -46,14 +40,13 @@ TEST(Stream, StartedSoonItIsSoughtAndDecodedOnTheStreamingThreadWhileTheAudioThr
                 continue;
             }
             for (const audio::Frame& frame : frames) {
-                const double wanted =
-                    0.5 * std::sin(2 * std::numbers::pi * static_cast<double>(index % stream.length()) / kPeriodFrames);
+                const double wanted = support::toneAt(static_cast<double>(index % stream.length()));
                 worst = std::max(worst, std::abs(frame.left / double{INT16_MAX} - wanted));
                 ++index;
             }
             stream.consumeUpTo(index);
         }
-        EXPECT_LT(worst, kCodecError) << "from " << start;
+        EXPECT_LT(worst, support::kToneCodecError) << "from " << start;
     }
     stopping = true;
 }

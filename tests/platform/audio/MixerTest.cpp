@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <iterator>
-#include <numbers>
 #include <random>
 #include <thread>
 
@@ -20,9 +19,8 @@ namespace {
 using testing::Each;
 using testing::FloatNear;
 
-constexpr double kHertz = 441;
-constexpr int kPeriodFrames = 100;
-constexpr float kCodecError = 0.03F;
+using support::kToneCodecError;
+using support::kToneHertz;
 
 /// A bank with the one sound "flat": 1,000 frames at half of full scale.
 std::string flatBank() {
@@ -38,8 +36,8 @@ std::string flatBank() {
 float errorAgainstTone(const std::vector<float>& samples, int firstFrame, double speed = 1) {
     double worst = 0;
     for (int frame = 0; frame < std::ssize(samples) / kChannels; ++frame) {
-        const double wanted = 0.5 * std::sin(2 * std::numbers::pi * (firstFrame + frame * speed) / kPeriodFrames);
-        worst = std::max(worst, std::abs(samples[std::size_t{kChannels} * frame] - wanted));
+        worst = std::max(
+            worst, std::abs(samples[std::size_t{kChannels} * frame] - support::toneAt(firstFrame + frame * speed)));
     }
     return static_cast<float>(worst);
 }
@@ -47,7 +45,7 @@ float errorAgainstTone(const std::vector<float>& samples, int firstFrame, double
 class MixerTest : public testing::Test {
 protected:
     std::unique_ptr<Voice> tone(double seconds) {
-        return mixer->openStream(support::writeTone(folder, "tone.ogg", kHertz, seconds));
+        return mixer->openStream(support::writeTone(folder, "tone.ogg", kToneHertz, seconds));
     }
     std::unique_ptr<Voice> playFlat() {
         auto voice = std::make_unique<Voice>(mixer, Bank::parse(flatBank())->find("flat"));
@@ -66,17 +64,17 @@ TEST_F(MixerTest, SeeksToTheExactFrameAndFollowsTheSpeed) {
     voice->play();
     voice->setPositionMs(1250);
     EXPECT_EQ(voice->positionFrames(), 55'125);
-    EXPECT_LT(errorAgainstTone(output.pull(1000), 55'125), kCodecError);
+    EXPECT_LT(errorAgainstTone(output.pull(1000), 55'125), kToneCodecError);
 
     voice->setSpeed(1.5F);
-    EXPECT_LT(errorAgainstTone(output.pull(2000), 56'125, 1.5), kCodecError);
+    EXPECT_LT(errorAgainstTone(output.pull(2000), 56'125, 1.5), kToneCodecError);
     EXPECT_EQ(voice->positionFrames(), 59'125);
 }
 
 TEST_F(MixerTest, AStreamThatStartsSoonWaitsSilentlyForTheStreamingThread) {
     for (const StreamStart start : {StreamStart::Decoded, StreamStart::Soon}) {
         SCOPED_TRACE(start == StreamStart::Soon ? "soon" : "decoded");
-        const auto voice = mixer->openStream(support::writeTone(folder, "tone.ogg", kHertz, 3), start);
+        const auto voice = mixer->openStream(support::writeTone(folder, "tone.ogg", kToneHertz, 3), start);
         voice->setPositionMs(1250);
         voice->play();
         // Mixed before the output's refill has run.
@@ -85,10 +83,10 @@ TEST_F(MixerTest, AStreamThatStartsSoonWaitsSilentlyForTheStreamingThread) {
         if (start == StreamStart::Soon) {
             EXPECT_THAT(early, Each(0));
             EXPECT_EQ(voice->positionFrames(), 55'125);
-            EXPECT_LT(errorAgainstTone(output.pull(1000), 55'125), kCodecError);
+            EXPECT_LT(errorAgainstTone(output.pull(1000), 55'125), kToneCodecError);
         } else {
-            EXPECT_LT(errorAgainstTone(early, 55'125), kCodecError);
-            EXPECT_LT(errorAgainstTone(output.pull(1000), 56'125), kCodecError);
+            EXPECT_LT(errorAgainstTone(early, 55'125), kToneCodecError);
+            EXPECT_LT(errorAgainstTone(output.pull(1000), 56'125), kToneCodecError);
         }
     }
 }
@@ -99,7 +97,7 @@ TEST_F(MixerTest, LoopsWithoutASeamUntilReleased) {
     voice->play();
     // The codec blurs the very edges of a file; a frame lost or doubled there would put all that follows out of phase.
     output.pull(3 * kSampleRate + 2000);
-    EXPECT_LT(errorAgainstTone(output.pull(1000), 2000), kCodecError);
+    EXPECT_LT(errorAgainstTone(output.pull(1000), 2000), kToneCodecError);
     EXPECT_EQ(voice->currentLoop(), 3);
 
     voice->releaseLoop();
@@ -116,7 +114,7 @@ TEST_F(MixerTest, ANegativePositionIsSilenceBeforeTheStart) {
     EXPECT_THAT(output.pull(2205), Each(0));
     EXPECT_DOUBLE_EQ(voice->positionMs(), -50);
     output.pull(2205 + 2000);
-    EXPECT_LT(errorAgainstTone(output.pull(1000), 2000), kCodecError);
+    EXPECT_LT(errorAgainstTone(output.pull(1000), 2000), kToneCodecError);
 }
 
 TEST_F(MixerTest, PausedOrSuspendedASoundStandsStillButCountsAsPlaying) {
@@ -162,7 +160,7 @@ TEST_F(MixerTest, ADamagedFileFailsOrEndsEarly) {
     EXPECT_TRUE(mixer->openStream(folder.write("text.ogg", "no music"))->hasFailed());
     EXPECT_FALSE(Bank::parse(flatBank().substr(0, 500)));
 
-    const std::string whole = *base::readFile(support::writeTone(folder, "tone.ogg", kHertz, 4));
+    const std::string whole = *base::readFile(support::writeTone(folder, "tone.ogg", kToneHertz, 4));
     std::mt19937 random(7);
     for (int round = 0; round < 24; ++round) {
         std::string damaged = whole;
@@ -187,7 +185,8 @@ TEST(RealTimeOutput, WithoutADeviceAStreamStillPlaysToItsEnd) {
     std::vector<std::string> lines;
     const base::LogRedirect redirect([&](const std::string& line) { lines.push_back(line); });
     const support::TemporaryFolder folder;
-    const auto voice = std::make_shared<Mixer>(1000)->openStream(support::writeTone(folder, "tone.ogg", kHertz, 0.5));
+    const auto voice =
+        std::make_shared<Mixer>(1000)->openStream(support::writeTone(folder, "tone.ogg", kToneHertz, 0.5));
 
     voice->play();
     while (voice->isPlaying()) {
@@ -201,7 +200,7 @@ TEST(RealTimeOutput, StreamsTakeNoThreadOfTheirOwn) {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     const base::LogRedirect quiet([](const std::string&) {});
     const support::TemporaryFolder folder;
-    const std::string path = support::writeTone(folder, "tone.ogg", kHertz, 0.5);
+    const std::string path = support::writeTone(folder, "tone.ogg", kToneHertz, 0.5);
     const auto mixer = std::make_shared<Mixer>(1000);
 
     const auto threadsOfTheMixer = threadCount();

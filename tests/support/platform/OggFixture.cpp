@@ -10,6 +10,10 @@
 
 namespace support {
 
+double toneAt(double frame) {
+    return 0.5 * std::sin(2 * std::numbers::pi * frame / kTonePeriodFrames);
+}
+
 std::string writeTone(const TemporaryFolder& folder, const std::string& name, double hertz, double seconds) {
     std::string path = folder.write(name, "");
     const std::string command = "oggenc --quiet --raw --raw-chan=1 --quality=8 --output='" + path + "' -";
