@@ -22,7 +22,8 @@ public:
     /// Empty when the bank has no such entry.
     static std::shared_ptr<Sound> createSound(const SoundBank& bank, const std::string& name);
     /// A path that begins with "/" is a real one; any other names a shipped resource. Empty when there is no such file.
-    static std::shared_ptr<Sound> createMusic(const std::string& path, audio::StreamStart start);
+    static std::shared_ptr<Sound> createMusic(const std::string& path,
+                                              audio::StreamStart start = audio::StreamStart::Soon);
 
     Sound(std::unique_ptr<audio::Voice> voice, std::string name);
     ~Sound();
