@@ -10,7 +10,8 @@
 
 namespace audio {
 
-Mixer::Mixer(int streamBufferMs) : _streamBufferMs(streamBufferMs), _output(Output::open(*this)) {}
+Mixer::Mixer(int streamBufferMs, std::chrono::nanoseconds refillInterval)
+    : _streamBufferMs(streamBufferMs), _output(Output::open(*this, refillInterval)) {}
 
 Mixer::~Mixer() = default;
 
@@ -59,6 +60,10 @@ void Mixer::refillStreams() {
             decoded |= stream && stream->decodeAhead();
         }
     }
+}
+
+void Mixer::wakeStreaming() {
+    _output->wakeStreaming();
 }
 
 void Mixer::mixBlock(std::span<float> samples) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -23,12 +24,14 @@ constexpr int kChannels = 2;
 constexpr int kBlockFrames = 512;
 /// From a sound's position to the loudspeaker: one block waits while the one before it plays.
 constexpr int kOutputDelayMs = 2 * kBlockFrames * 1000 / kSampleRate;
+/// How often the streaming thread tops up the playing streams, besides once each time one starts.
+constexpr std::chrono::milliseconds kStreamRefillInterval{50};
 
 /// Sums the playing voices into the audio output. It runs for as long as it or one of its voices is held.
 class Mixer : public std::enable_shared_from_this<Mixer> {
 public:
     /// `streamBufferMs` is how far ahead a playing stream is decoded.
-    explicit Mixer(int streamBufferMs);
+    explicit Mixer(int streamBufferMs, std::chrono::nanoseconds refillInterval = kStreamRefillInterval);
     ~Mixer();
 
     /// A voice for an Ogg Vorbis file: null when there is no such file, and failed when it is damaged.
@@ -49,6 +52,8 @@ private:
     friend class Voice;
 
     void mixBlock(std::span<float> samples);
+    /// Has the streaming thread refill the streams now rather than at its next round. Never waits for it.
+    void wakeStreaming();
 
     const int _streamBufferMs;
     std::atomic<bool> _suspended = false;

@@ -15,34 +15,59 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kRefillInterval = 50ms;
 constexpr auto kBlockDuration = std::chrono::nanoseconds(1s) * kBlockFrames / kSampleRate;
 constexpr std::size_t kBlockSamples = std::size_t{kBlockFrames} * kChannels;
 
 bool outputIsManual = false;
 Mixer* manualMixer = nullptr;
 
-/// Runs a task at a steady rate, catching up after a delay, until it is destroyed.
-std::jthread repeatEvery(std::chrono::nanoseconds interval, std::function<void()> task) {
-    return std::jthread([interval, task = std::move(task)](const std::stop_token& stop) {
-        std::mutex mutex;
-        std::unique_lock lock(mutex);
-        std::condition_variable_any sleeper;
-        for (auto due = std::chrono::steady_clock::now() + interval;
-             !sleeper.wait_until(lock, stop, due, [&] { return stop.stop_requested(); }); due += interval) {
-            task();
+/// Runs a task at a steady rate, catching up after a delay, and at once when woken, until it is destroyed.
+class RepeatingThread {
+public:
+    RepeatingThread(std::chrono::nanoseconds interval, std::function<void()> task)
+        : _thread([this, interval, task = std::move(task)](const std::stop_token& stop) {
+              std::unique_lock lock(_mutex);
+              for (auto due = std::chrono::steady_clock::now() + interval;;) {
+                  const bool woken = _sleeper.wait_until(lock, stop, due, [this] { return _woken; });
+                  if (stop.stop_requested()) {
+                      return;
+                  }
+                  _woken = false;
+                  if (!woken) {
+                      due += interval;
+                  }
+                  lock.unlock();
+                  task();
+                  lock.lock();
+              }
+          }) {}
+
+    /// The lock is held only while the thread decides whether to sleep, never while the task runs, so that waking it
+    /// takes no longer than setting a flag.
+    void wake() {
+        {
+            const std::lock_guard lock(_mutex);
+            _woken = true;
         }
-    });
-}
+        _sleeper.notify_one();
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable_any _sleeper;
+    bool _woken = false;
+    /// Last, because it uses everything above.
+    std::jthread _thread;
+};
 
 class RealTimeOutput final : public Output {
 public:
-    explicit RealTimeOutput(Mixer& mixer)
-        : _streaming(repeatEvery(kRefillInterval, [&mixer] { mixer.refillStreams(); })),
+    RealTimeOutput(Mixer& mixer, std::chrono::nanoseconds refillInterval)
+        : _streaming(refillInterval, [&mixer] { mixer.refillStreams(); }),
           _subsystemStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (!_subsystemStarted || !openDevice(mixer)) {
             base::log("no audio device (%s): playing silently", SDL_GetError());
-            _silentClock = repeatEvery(kBlockDuration, [&mixer] {
+            _silentClock = std::make_unique<RepeatingThread>(kBlockDuration, [&mixer] {
                 std::array<float, kBlockSamples> dropped{};
                 mixer.mix(dropped);
             });
@@ -57,6 +82,8 @@ public:
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
+
+    void wakeStreaming() override { _streaming.wake(); }
 
 private:
     bool openDevice(Mixer& mixer) {
@@ -76,10 +103,10 @@ private:
         return _device != 0;
     }
 
-    std::jthread _streaming;
+    RepeatingThread _streaming;
     bool _subsystemStarted;
     SDL_AudioDeviceID _device = 0;
-    std::jthread _silentClock;
+    std::unique_ptr<RepeatingThread> _silentClock;
 };
 
 class PulledOutput final : public Output {
@@ -97,11 +124,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Output> Output::open(Mixer& mixer) {
+std::unique_ptr<Output> Output::open(Mixer& mixer, std::chrono::nanoseconds refillInterval) {
     if (outputIsManual) {
         return std::make_unique<PulledOutput>(mixer);
     }
-    return std::make_unique<RealTimeOutput>(mixer);
+    return std::make_unique<RealTimeOutput>(mixer, refillInterval);
 }
 
 ManualOutput::ManualOutput() {

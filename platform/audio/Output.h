@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -10,10 +11,14 @@ class Mixer;
 /// What draws the samples out of a mixer and keeps its streams fed.
 class Output {
 public:
-    /// The audio device; without one, a clock that drops the samples in real time.
-    static std::unique_ptr<Output> open(Mixer& mixer);
+    /// The audio device; without one, a clock that drops the samples in real time. Beside it a streaming thread
+    /// refills the mixer's streams every `refillInterval`.
+    static std::unique_ptr<Output> open(Mixer& mixer, std::chrono::nanoseconds refillInterval);
 
     virtual ~Output() = default;
+
+    /// Refills the streams now rather than at the next round, without waiting for it.
+    virtual void wakeStreaming() {}
 };
 
 /// For programs that run on stepped time. A mixer made while this lives gets no device and no thread; its time passes

@@ -23,6 +23,8 @@ public:
 
     /// Gets ready to deliver from `index` on. Not called while the mixer reads.
     virtual void prepare(std::int64_t /*index*/) {}
+    /// Whether the mixer's streaming thread brings the frames after `prepare`, so that a start should wake it.
+    virtual bool isStreamed() const { return false; }
     /// Gives up what `prepare` took. Not called while the mixer reads.
     virtual void release() {}
 

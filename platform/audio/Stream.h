@@ -23,6 +23,7 @@ public:
     /// Seeks and decodes the first moments at once when the stream starts `Decoded`; otherwise leaves both to
     /// `decodeAhead`.
     void prepare(std::int64_t index) override;
+    bool isStreamed() const override { return true; }
     void release() override;
 
     std::span<const Frame> framesFrom(std::int64_t index) const override;

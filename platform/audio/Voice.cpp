@@ -221,6 +221,10 @@ void Voice::startAt(double cursor) {
     _cursor = cursor;
     _seeking = false;
     _playing = _source->length() > 0;
+    guard.unlock();
+    if (_source->isStreamed()) {
+        _mixer->wakeStreaming();
+    }
 }
 
 std::int64_t Voice::round() const {

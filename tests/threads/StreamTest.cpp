@@ -3,17 +3,23 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <thread>
 
+#include "audio/Mixer.h"
 #include "audio/Stream.h"
+#include "audio/Voice.h"
+#include "base/Log.h"
 #include "support/platform/OggFixture.h"
 
 namespace {
 
 using audio::Stream;
 using audio::StreamStart;
+using namespace std::chrono_literals;
 
 TEST(Stream, StartedSoonItIsSoughtAndDecodedOnTheStreamingThreadWhileTheAudioThreadReads) {
     constexpr int kReadFrames = 20'000;
@@ -49,6 +55,30 @@ TEST(Stream, StartedSoonItIsSoughtAndDecodedOnTheStreamingThreadWhileTheAudioThr
         EXPECT_LT(worst, support::kToneCodecError) << "from " << start;
     }
     stopping = true;
+}
+
+// The streaming thread's rounds are an hour apart here, so only the start itself can have woken it.
+TEST(Stream, StartedSoonItIsDecodedAtOnceRatherThanAtTheStreamingThreadsNextRound) {
+    // Without a device the mixer is drawn by a clock of its own, which moves a voice on once its frames have come.
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    const base::LogRedirect quiet([](const std::string&) {});
+    const support::TemporaryFolder folder;
+    const auto mixer = std::make_shared<audio::Mixer>(200, 1h);
+    const auto voice =
+        mixer->openStream(support::writeTone(folder, "tone.ogg", support::kToneHertz, 2), StreamStart::Soon);
+    ASSERT_TRUE(voice);
+
+    for (const double startMs : {0.0, 1000.0}) {
+        voice->setPositionMs(startMs);
+        voice->play();
+        // Far longer than a refill takes even under the sanitizer, and far shorter than the rounds.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (voice->positionMs() <= startMs && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_GT(voice->positionMs(), startMs) << "from " << startMs;
+        voice->stop();
+    }
 }
 
 }  // namespace
