@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/Director.h"
 #include "engine/render/QuadBuffers.h"
@@ -343,7 +344,9 @@ void Renderer::leaveOutHidden() {
             const Quad& quad = _quads[index];
             const Rect visible = boundsOf({&quad, 1}).intersection(command->clip);
             pieces.assign(1, quad);
-            for (const Rect& hider : _hiders) {
+            // A program of the caller's own may move the corners, so where its quads end up is not known here.
+            const auto hiders = command->material.program ? std::span<const Rect>() : std::span<const Rect>(_hiders);
+            for (const Rect& hider : hiders) {
                 if (std::none_of(pieces.begin(), pieces.end(), [&](const Quad& piece) {
                         return overlap(boundsOf({&piece, 1}).intersection(command->clip), hider);
                     })) {

@@ -141,6 +141,116 @@ TEST_F(RenderTest, WhatAnOpaquePanelCoversIsNotDrawnAndWhatShowsBesideItIsCutToF
     EXPECT_EQ(director().getRenderer().getStatistics().quads, quads);
 }
 
+TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHiddenOrCut) {
+    support::openOffscreenWindow();
+    // The top left quarter, 32 pixels square, is opaque and the rest clear.
+    Image quarter(64, 64, kTransparent);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            quarter.at(x, y) = kWhite;
+        }
+    }
+    const auto quarterTexture = Texture::create(std::move(quarter));
+    const auto opaqueTexture = Texture::create(Image(30, 30, kWhite));
+    const Vec2 middle{250, 250};
+    // A quad 300 points square around the middle, of an opaque picture unless the row says otherwise.
+    const auto square = [&](Node* parent, const Ref<Texture>& texture, Rect pixels = {0, 0, 30, 30}) {
+        auto sprite = Sprite::create();
+        sprite->setTexture(texture, pixels);
+        sprite->setAnchorPoint({0.5F, 0.5F});
+        sprite->setScale(300 / pixels.size.width);
+        sprite->setPosition(parent == scene.get() ? middle : middle - parent->getPosition());
+        parent->addChild(sprite);
+        return sprite.get();
+    };
+    const auto opaque = [&] { return square(scene.get(), opaqueTexture); };
+    struct Row {
+        const char* quad;
+        std::function<void()> add;
+        /// Leaves out a small quad wholly under it.
+        bool hides;
+        /// Is left out under an opaque panel that holds it.
+        bool isHidden;
+        /// Is cut into pieces around a smaller opaque panel over its middle.
+        bool isCut;
+    };
+    const std::vector<Row> rows{
+        {"of one colour",
+         [&] {
+             box(kWhite, middle - Vec2(150, 150), {300, 300});
+         },
+         true, true, true},
+        {"opaque", [&] { opaque(); }, true, true, true},
+        {"added", [&] { opaque()->setBlendFunc(kAdditiveBlend); }, false, true, true},
+        {"translucent, unblended",
+         [&] {
+             Sprite* sprite = square(scene.get(), quarterTexture, {0, 0, 64, 64});
+             sprite->setBlendFunc(kNoBlend);
+         },
+         true, true, true},
+        {"of vertices less than opaque", [&] { opaque()->setOpacity(200); }, false, true, true},
+        {"of a picture clear in places",
+         [&] {
+             square(scene.get(), quarterTexture, {0, 0, 64, 64});
+         },
+         false, true, true},
+        {"of the opaque part of such a picture",
+         [&] {
+             square(scene.get(), quarterTexture, {0, 0, 30, 30});
+         },
+         true, true, true},
+        {"tinted",
+         [&] {
+             opaque()->setColor({200, 100, 50});
+         },
+         true, true, true},
+        // Its program may move the corners anywhere.
+        {"of a program of its own", [&] { opaque()->setProgram(ProgramCache::getInstance().find(kSpriteProgram)); },
+         false, false, false},
+        {"turned", [&] { opaque()->setRotation(20); }, false, true, false},
+        {"clipped short of what lies under its middle",
+         [&] {
+             Node* clip = box(kTransparent, {100, 100}, {300, 120});
+             clip->setClippingEnabled(true);
+             square(clip, opaqueTexture);
+         },
+         false, true, true},
+        {"of a render texture, whose pixels are not known here",
+         [&] {
+             Node* content = box(kRed, {}, kDefaultDesignSize);
+             content->setVisible(false);
+             RenderTexture* target = add(RenderTexture::create(300, 300), middle);
+             target->setAnchorPoint({0.5F, 0.5F});
+             target->capture(*content, kRed);
+         },
+         false, true, true},
+    };
+
+    const auto quadsOf = [&](const std::function<void()>& build) {
+        scene->removeAllChildren();
+        build();
+        draw();
+        return director().getRenderer().getStatistics().quads;
+    };
+    for (const Row& row : rows) {
+        const int alone = quadsOf(row.add);
+        const bool hides = quadsOf([&] {
+                               box(kRed, middle - Vec2(20, 20), {40, 40});
+                               row.add();
+                           }) == alone;
+        const bool isHidden = quadsOf([&] {
+                                  row.add();
+                                  box(kGreen, {20, 20}, {460, 460});
+                              }) == 1;
+        const bool isCut = quadsOf([&] {
+                               row.add();
+                               box(kGreen, middle - Vec2(75, 75), {150, 150});
+                           }) > alone + 1;
+        EXPECT_EQ((std::tuple{hides, isHidden, isCut}), (std::tuple{row.hides, row.isHidden, row.isCut}))
+            << "a quad " << row.quad << ": hides, is hidden, is cut";
+    }
+}
+
 TEST_F(RenderTest, PicturesAreUprightAndCanBeFlippedTurnedAndCropped) {
     picture(quarters(), {0, 0});
     picture(quarters(), {100, 0})->setFlippedX(true);
