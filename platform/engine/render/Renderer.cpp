@@ -168,7 +168,8 @@ Renderer::Renderer()
 Renderer::~Renderer() = default;
 
 void Renderer::addQuad(const Material& material, const Quad& quad) {
-    if (isOutside(quad, getVisibleArea())) {
+    // A program of the caller's own may move the corners, so only its clip tells where the quad can show.
+    if (!material.program && isOutside(quad, getVisibleArea())) {
         return;
     }
     const bool joinsLast = !_commands.empty() && !_commands.back().drawCalls && _commands.back().material == material &&

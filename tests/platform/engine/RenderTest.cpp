@@ -249,6 +249,15 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         EXPECT_EQ((std::tuple{hides, isHidden, isCut}), (std::tuple{row.hides, row.isHidden, row.isCut}))
             << "a quad " << row.quad << ": hides, is hidden, is cut";
     }
+
+    const int offScreen = quadsOf([&] {
+        opaque()->setPosition({-1000, -1000});
+        Sprite* moved = opaque();
+        moved->setPosition({-1000, -1000});
+        moved->setProgram(ProgramCache::getInstance().find(kSpriteProgram));
+    });
+    EXPECT_EQ(offScreen, 1)
+        << "only the quad of a program of its own, which may move it into sight, is kept off screen";
 }
 
 TEST_F(RenderTest, PicturesAreUprightAndCanBeFlippedTurnedAndCropped) {
