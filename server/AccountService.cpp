@@ -16,20 +16,42 @@ constexpr std::size_t kMaxEmailBytes = 254;
 AccountService::AccountService(AccountStore& accounts, Transact transact, AppCredentials app, PasswordCost passwordCost)
     : _accounts(accounts), _transact(std::move(transact)), _app(std::move(app)), _passwordCost(passwordCost) {}
 
+struct AccountService::Registration {
+    std::string name;
+    std::string password;
+    std::string email;
+};
+
 Reply AccountService::registerAccount(const std::string& body) {
     const base::JsonDocument document(body);
-    const std::string name = document.root().requireString("account");
-    const std::string password = document.root().requireString("password");
-    const std::string email = document.root().requireString("email");
-    require(!name.empty() && name.size() <= kMaxNameBytes && !password.empty() &&
-                email.find('@') != std::string::npos && email.size() <= kMaxEmailBytes,
+    const Registration asked{document.root().requireString("account"), document.root().requireString("password"),
+                             document.root().requireString("email")};
+    require(!asked.name.empty() && asked.name.size() <= kMaxNameBytes && !asked.password.empty() &&
+                asked.email.find('@') != std::string::npos && asked.email.size() <= kMaxEmailBytes,
             Status::BadAccountData);
-    const std::string passwordHash = hashPassword(password, _passwordCost);
+    bool isNameTaken = false;
+    _transact([&] { isNameTaken = _accounts.findByNameOrEmail(asked.name).has_value(); });
+    if (isNameTaken) {
+        return answerAgain(asked);
+    }
+    const std::string passwordHash = hashPassword(asked.password, _passwordCost);
     _transact([&] {
-        require(!_accounts.findByNameOrEmail(name), Status::AccountTaken);
-        require(!_accounts.findByNameOrEmail(email), Status::EmailTaken);
-        _accounts.add(name, email, passwordHash);
+        // The same registration may have come again, and been added, while the password was hashed.
+        isNameTaken = _accounts.findByNameOrEmail(asked.name).has_value();
+        if (!isNameTaken) {
+            require(!_accounts.findByNameOrEmail(asked.email), Status::EmailTaken);
+            _accounts.add(asked.name, asked.email, passwordHash);
+        }
     });
+    return isNameTaken ? answerAgain(asked) : Reply{};
+}
+
+/// A name that is taken is refused, unless this very registration took it: sent again after its reply was lost, it
+/// has the same e-mail address and the same password, which only the one who registered knows.
+Reply AccountService::answerAgain(const Registration& asked) {
+    std::optional<Account> earlier;
+    _transact([&] { earlier = _accounts.findRegistration(asked.name, asked.email); });
+    require(earlier && passwordMatches(earlier->passwordHash, asked.password), Status::AccountTaken);
     return {};
 }
 

@@ -24,11 +24,16 @@ class AccountService {
 public:
     AccountService(AccountStore& accounts, Transact transact, AppCredentials app, PasswordCost passwordCost);
 
+    /// The same registration sent again, after its reply was lost, is answered as the first time.
     Reply registerAccount(const std::string& body);
     /// Takes the account's name or its e-mail address.
     Reply issueToken(const AppCredentials& app, const std::string& body);
 
 private:
+    struct Registration;
+
+    Reply answerAgain(const Registration& asked);
+
     AccountStore& _accounts;
     Transact _transact;
     AppCredentials _app;

@@ -82,16 +82,14 @@ Reply GameService::run(const Route& route, const GameRequest& request, Call call
     }
     // A request that was refused changed nothing, so its retry is answered anew.
     const std::string key = request.requestId.empty() ? "" : requestKeyOf(request, call);
-    if (!key.empty()) {
-        if (auto earlier = _players.earlierReply(userId, key, call.nowMs)) {
-            return std::move(*earlier);
+    std::optional<Reply> reply = key.empty() ? std::nullopt : _players.earlierReply(userId, key, call.nowMs);
+    if (!reply) {
+        reply = route.needsToken ? runAs(userId, route, call) : route.handler(call);
+        if (!key.empty()) {
+            _players.keepReply(userId, key, *reply, call.nowMs);
         }
     }
-    Reply reply = route.needsToken ? runAs(userId, route, call) : route.handler(call);
-    if (!key.empty()) {
-        _players.keepReply(userId, key, reply, call.nowMs);
-    }
-    return reply;
+    return route.startsSession ? withNewSession(_players, std::move(*reply)) : std::move(*reply);
 }
 
 Reply GameService::runAs(int userId, const Route& route, Call& call) {

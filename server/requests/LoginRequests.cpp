@@ -33,16 +33,13 @@ bool isGoodNickname(const std::string& nickname) {
            std::none_of(nickname.begin(), nickname.end(), [](unsigned char byte) { return byte < ' '; });
 }
 
-/// The new token replaces the last one: two clients of one player would book past each other.
 Reply startSession(Call& call, Player player) {
     recoverStamina(player, call.nowMs);
     player.trialScores.clear();
     player.drawnProp = 0;
-    model::UserInfo info;
-    info.setToken(makeToken()).setUser(bookLogin(player, call.nowMs, call.catalogues));
+    const Reply reply = replyWith(model::UserInfo().setUser(bookLogin(player, call.nowMs, call.catalogues)));
     call.players.save(player);
-    call.players.setCredential(player.user.getId(), Credential::Token, info.getToken());
-    return replyWith(info);
+    return reply;
 }
 
 Reply logIn(Call& call, Credential kind, const std::string& credential, Status whenUnknown) {
@@ -80,11 +77,20 @@ Reply registerAccount(Call& call) {
 
 std::vector<Route> loginRoutes() {
     return {
-        {"POST", "/user/device/login", logInDevice, false},
-        {"POST", "/user/device/register", registerDevice, false},
-        {"POST", "/user/tolmek/login", logInAccount, false},
-        {"POST", "/user/tolmek/register", registerAccount, false},
+        {"POST", "/user/device/login", logInDevice, false, true},
+        {"POST", "/user/device/register", registerDevice, false, true},
+        {"POST", "/user/tolmek/login", logInAccount, false, true},
+        {"POST", "/user/tolmek/register", registerAccount, false, true},
     };
+}
+
+/// The new token replaces the last one: two clients of one player would book past each other.
+Reply withNewSession(PlayerStore& players, Reply login) {
+    auto info = RecordUtil::fromJSON<model::UserInfo>(login.body);
+    info.setToken(makeToken());
+    players.setCredential(info.getUser().getId(), Credential::Token, info.getToken());
+    login.body = RecordUtil::toJSON(info);
+    return login;
 }
 
 }  // namespace server

@@ -37,9 +37,14 @@ struct Route {
     std::string_view pattern;
     Reply (*handler)(Call&);
     bool needsToken = true;
+    /// The handler answers with a `model::UserInfo` without a token, which `withNewSession` adds to each reply.
+    bool startsSession = false;
 };
 
 std::vector<Route> loginRoutes();
+/// Gives the player of a login's reply a new token, which replaces his last one. A kept reply holds none, so that a
+/// login sent again gets a token that is nowhere in the data.
+Reply withNewSession(PlayerStore& players, Reply login);
 std::vector<Route> playRoutes();
 std::vector<Route> progressRoutes();
 std::vector<Route> shopRoutes();

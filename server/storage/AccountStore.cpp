@@ -4,6 +4,14 @@
 #include "server/storage/Database.h"
 
 namespace server {
+namespace {
+
+/// From a row of an id and a password hash.
+std::optional<Account> accountIn(Statement& row) {
+    return row.step() ? std::optional(Account{static_cast<int>(row.integer(0)), row.text(1)}) : std::nullopt;
+}
+
+}  // namespace
 
 AccountStore::AccountStore(Database& database) : _database(database) {
     _database.run(
@@ -21,7 +29,12 @@ int AccountStore::add(const std::string& name, const std::string& email, const s
 
 std::optional<Account> AccountStore::findByNameOrEmail(const std::string& text) const {
     Statement row = _database.query("SELECT id, password_hash FROM accounts WHERE name = ?1 OR email = ?1", text);
-    return row.step() ? std::optional(Account{static_cast<int>(row.integer(0)), row.text(1)}) : std::nullopt;
+    return accountIn(row);
+}
+
+std::optional<Account> AccountStore::findRegistration(const std::string& name, const std::string& email) const {
+    Statement row = _database.query("SELECT id, password_hash FROM accounts WHERE name = ? AND email = ?", name, email);
+    return accountIn(row);
 }
 
 std::string AccountStore::issueToken(int accountId) {

@@ -21,6 +21,8 @@ public:
     int add(const std::string& name, const std::string& email, const std::string& passwordHash);
     /// Letter case does not matter.
     std::optional<Account> findByNameOrEmail(const std::string& text) const;
+    /// The account of that name and e-mail address, in any letter case.
+    std::optional<Account> findRegistration(const std::string& name, const std::string& email) const;
 
     /// Earlier tokens stay valid: other devices have them saved.
     std::string issueToken(int accountId);

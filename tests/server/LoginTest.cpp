@@ -65,6 +65,36 @@ TEST_F(ServerLogin, AnAccountIsRegisteredAndThenGetsItsGameUser) {
     }
 }
 
+TEST_F(ServerLogin, ARegistrationSentAgainAfterItsReplyWasLostIsASuccess) {
+    const auto registerAccount = [&](const std::string& name, const std::string& password, const std::string& email) {
+        return client
+            .plain("POST /account/register",
+                   R"({"account" : ")" + name + R"(", "password" :")" + password + R"(", "email" :")" + email + R"("})")
+            .status;
+    };
+    EXPECT_EQ(registerAccount("fern", "dew drop", "fern@example.org"), Status::Ok);
+    const struct {
+        std::string name;
+        std::string password;
+        std::string email;
+        Status status;
+    } cases[] = {
+        {"fern", "dew drop", "fern@example.org", Status::Ok},
+        {"FERN", "dew drop", "Fern@Example.org", Status::Ok},
+        {"fern", "dew drops", "fern@example.org", Status::AccountTaken},
+        {"fern", "dew drop", "other@example.org", Status::AccountTaken},
+        {"fern@example.org", "dew drop", "fern@example.org", Status::AccountTaken},
+        {support::kSampleAccount, support::kSamplePassword, "fern@example.org", Status::AccountTaken},
+        {"wren", "dew drop", "fern@example.org", Status::EmailTaken},
+    };
+    for (const auto& registration : cases) {
+        EXPECT_EQ(registerAccount(registration.name, registration.password, registration.email), registration.status)
+            << registration.name << " " << registration.password << " " << registration.email;
+    }
+    EXPECT_EQ(client.askForAccessToken("fern", "dew drop").status, Status::Ok);
+    EXPECT_EQ(client.askForAccessToken("fern", "dew drops").status, Status::WrongPassword);
+}
+
 TEST_F(ServerLogin, TheReplyLacksTheFirstWeekAwardOfDaysOneToSix) {
     const model::User first = asNewPlayer();
     EXPECT_TRUE(first.getIsTodayFirstLogin() && first.getIsFirstWeekLogin());

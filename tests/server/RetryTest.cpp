@@ -39,9 +39,8 @@ TEST_F(ServerRetry, ARequestSentAgainWithItsIdIsAnsweredAndAppliedOnce) {
 TEST_F(ServerRetry, AnotherPlayersRequestWithTheSameIdIsHisOwn) {
     client.requestId = "the same";
     const model::User robin = client.registerDevice("Robin");
-    const std::string robinsToken = client.token;
     EXPECT_TRUE(client.registerDevice("Robin") == robin) << "a lost reply to a registration is given again";
-    EXPECT_EQ(client.token, robinsToken);
+    const std::string robinsToken = client.token;
     const model::User wren = client.registerDevice("Wren");
     EXPECT_NE(wren.getId(), robin.getId());
 
@@ -50,6 +49,55 @@ TEST_F(ServerRetry, AnotherPlayersRequestWithTheSameIdIsHisOwn) {
     client.token = robinsToken;
     send("POST /user/goods/401");
     EXPECT_EQ(local.user(robin.getId()).getGold(), wrensGold);
+}
+
+TEST_F(ServerRetry, ALoginSentAgainGetsAFreshTokenAndTheDataHoldsNone) {
+    ASSERT_EQ(client
+                  .plain("POST /account/register",
+                         R"({"account" : "fern", "password" :"dew drop", "email" :"fern@example.org"})")
+                  .status,
+              Status::Ok);
+    const auto accessTokenOf = [&](const std::string& account, const std::string& password) {
+        return client.askForAccessToken(account, password).as<model::UserInfo>().getToken();
+    };
+    const std::string fern = accessTokenOf("fern", "dew drop");
+    const std::string aster = accessTokenOf(support::kSampleAccount, support::kSamplePassword);
+    const struct {
+        std::string request;
+        std::string body;
+        bool isNewDay = false;
+    } logins[] = {
+        {"POST /user/device/register", R"({"deviceCode" : "phone-of-Robin", "nickname" : "Robin"})"},
+        {"POST /user/device/login", R"({"deviceCode" : "phone-of-Robin"})", true},
+        {"POST /user/tolmek/register", R"({"accessToken" : ")" + fern + R"(", "nickname" : "Fern"})"},
+        {"POST /user/tolmek/login", R"({"accessToken":")" + aster + R"(","deviceCode":"x"})"},
+    };
+    std::vector<std::string> tokens = {fern, aster};
+    for (const auto& login : logins) {
+        if (login.isNewDay) {
+            local.advance(24h);
+        }
+        client.requestId = "log in by " + login.request;
+        const model::User first = client.logInWith(login.request, login.body);
+        const model::User booked = local.user(first.getId());
+        tokens.push_back(client.token);
+        const model::User again = client.logInWith(login.request, login.body);
+        EXPECT_TRUE(again == first) << login.request << " shows what its lost reply showed";
+        if (login.isNewDay) {
+            EXPECT_TRUE(again.getIsTodayFirstLogin()) << "the day's sign-in";
+        }
+        EXPECT_TRUE(local.user(first.getId()) == booked) << login.request << " was booked once";
+        EXPECT_NE(client.token, tokens.back()) << login.request;
+        tokens.push_back(client.token);
+        client.requestId.clear();
+        EXPECT_EQ(client.game("GET /user/muscle/recoveryTime").status, Status::Ok) << login.request;
+    }
+
+    const std::string database = databaseBytes();
+    ASSERT_THAT(database, testing::HasSubstr("Fern"));
+    for (const std::string& token : tokens) {
+        EXPECT_EQ(database.find(token), std::string::npos) << token;
+    }
 }
 
 TEST_F(ServerRetry, ARefusedRequestIsAnsweredAnewWhenItIsSentAgain) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "WireClient.h"
+#include "base/Files.h"
 #include "server/Lists.h"
 #include "support/LocalServer.h"
 
@@ -29,6 +30,12 @@ protected:
         const model::User user = stored();
         const auto* found = server::findBy(user.getUserSchemeRelations(), &model::SchemeScore::getSchemeId, id);
         return found != nullptr ? *found : model::SchemeScore();
+    }
+
+    /// The database file and its write-ahead log as they stand on the disk, while the server runs.
+    std::string databaseBytes() const {
+        const std::string path = local.dataFolder() + "sorvane.db";
+        return base::readFile(path).value() + base::readFile(path + "-wal").value_or("");
     }
 
     static std::string songResult(int chartId, int honour, int score = 50000, float accuracy = 80,
