@@ -75,6 +75,21 @@ PlayerStore::PlayerStore(Database& database) : _database(database) {
         "CREATE TABLE IF NOT EXISTS replies (player_id INTEGER, request_key TEXT, answered_ms INTEGER,"
         " status INTEGER, body TEXT, PRIMARY KEY (player_id, request_key))");
     _database.run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (answered_ms)");
+    forgetRepliesWithTokens();
+}
+
+void PlayerStore::forgetRepliesWithTokens() {
+    // Up to the first version of this data, a login's kept reply held the session's token, in the clear. Only logins
+    // keep a reply for a request that carries no token.
+    Statement version = _database.query("PRAGMA user_version");
+    version.step();
+    if (version.integer(0) < kVersionWithoutTokens) {
+        // Overwritten, not only unlinked, so that the tokens' bytes do not stay in free pages.
+        _database.run("PRAGMA secure_delete = ON");
+        _database.run("DELETE FROM replies WHERE player_id = 0");
+        _database.run("PRAGMA secure_delete = OFF");
+        _database.run("PRAGMA user_version = " + std::to_string(kVersionWithoutTokens));
+    }
 }
 
 Player PlayerStore::load(int userId) const {

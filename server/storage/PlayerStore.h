@@ -37,6 +37,11 @@ public:
     void keepReply(int userId, const std::string& requestKey, const Reply& reply, std::int64_t nowMs);
 
 private:
+    /// The version of the data from which no kept reply holds a token.
+    static constexpr int kVersionWithoutTokens = 1;
+
+    void forgetRepliesWithTokens();
+
     Database& _database;
     std::string _selectSql;
     std::string _saveSql;

@@ -1,4 +1,5 @@
 #include "ServerFixture.h"
+#include "server/storage/Database.h"
 
 namespace {
 
@@ -98,6 +99,29 @@ TEST_F(ServerRetry, ALoginSentAgainGetsAFreshTokenAndTheDataHoldsNone) {
     for (const std::string& token : tokens) {
         EXPECT_EQ(database.find(token), std::string::npos) << token;
     }
+}
+
+TEST_F(ServerRetry, TheTokensThatAnEarlierServerKeptInLoginsRepliesAreForgotten) {
+    asNewPlayer();
+    const std::string path = local.dataFolder() + "sorvane.db";
+    const auto keptLogins = [&] {
+        server::Database database(path);
+        server::Statement row = database.query("SELECT count(*) FROM replies WHERE player_id = 0");
+        row.step();
+        return row.integer(0);
+    };
+    local.stop();
+    {
+        server::Database database(path);
+        database.run("PRAGMA user_version = 0");
+        database.run("INSERT INTO replies VALUES (0, 'a login', ?, 0, ?)", local.nowMs(),
+                     R"({"token" : ")" + client.token + R"("})");
+    }
+    ASSERT_EQ(keptLogins(), 1);
+    local.start();
+    local.stop();
+    EXPECT_EQ(keptLogins(), 0);
+    local.start();
 }
 
 TEST_F(ServerRetry, ARefusedRequestIsAnsweredAnewWhenItIsSentAgain) {
