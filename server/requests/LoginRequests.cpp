@@ -4,6 +4,7 @@
 #include "server/Secrets.h"
 #include "server/requests/Routes.h"
 #include "server/rules/Calendar.h"
+#include "server/rules/ChartRecords.h"
 #include "server/rules/NewPlayers.h"
 
 namespace server {
@@ -36,7 +37,7 @@ bool isGoodNickname(const std::string& nickname) {
 /// The new token replaces the last one: two clients of one player would book past each other.
 Reply startSession(Call& call, Player player) {
     recoverStamina(player, call.nowMs);
-    player.trialScores.clear();
+    endTrials(player);
     player.drawnProp = 0;
     model::UserInfo info;
     info.setToken(makeToken()).setUser(bookLogin(player, call.nowMs, call.catalogues));
