@@ -4,6 +4,7 @@
 #include "server/Secrets.h"
 #include "server/requests/Routes.h"
 #include "server/rules/Calendar.h"
+#include "server/rules/ChartRecords.h"
 #include "server/rules/NewPlayers.h"
 
 namespace server {
@@ -35,7 +36,7 @@ bool isGoodNickname(const std::string& nickname) {
 
 Reply startSession(Call& call, Player player) {
     recoverStamina(player, call.nowMs);
-    player.trialScores.clear();
+    endTrials(player);
     player.drawnProp = 0;
     const Reply reply = replyWith(model::UserInfo().setUser(bookLogin(player, call.nowMs, call.catalogues)));
     call.players.save(player);

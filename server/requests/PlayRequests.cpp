@@ -104,8 +104,7 @@ Reply finishRun(Call& call, const std::string& name, const std::function<model::
 
 const model::Scheme& unlockedChart(Call& call, int chartId) {
     const model::Scheme& chart = lookUp(call.catalogues.charts, chartId);
-    const model::SchemeScore* record = findChartRecord(call.player, chartId);
-    require(record != nullptr && record->getUnlockFlag(), Status::Locked);
+    require(isChartOpen(call.player, chartId), Status::Locked);
     return chart;
 }
 

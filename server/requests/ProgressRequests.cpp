@@ -33,7 +33,7 @@ Reply stamina(Call& call) {
 
 /// The client replaces all its chart records with this list, and so forgets those of its trials.
 Reply chartRecords(Call& call) {
-    call.player.trialScores.clear();
+    endTrials(call.player);
     return replyWith(call.player.user.getUserSchemeRelations());
 }
 
@@ -49,9 +49,7 @@ Reply trialCharts(Call& call) {
                 continue;
             }
             trials.emplace_back().setResourceId(chartId).setEndTime(wholeDaysLeft);
-            if (findChartRecord(player, chartId) == nullptr) {
-                player.trialScores.emplace_back().setSchemeId(chartId).setUnlockFlag(true);
-            }
+            startTrial(player, chartId);
         }
     }
     return replyWith(trials);

@@ -16,13 +16,13 @@ auto* findRecord(Records& records, int chartId) {
     return findBy(records, &model::SchemeScore::getSchemeId, chartId);
 }
 
-/// What he achieved on trial comes along.
+/// What he achieved on trial comes along, but not the trial's unlock: the trial goes on, and its unlock ends with it.
 void own(Player& player, int chartId, bool unlock) {
     auto& records = player.user.getUserSchemeRelationsMutable();
     if (!ownsChart(player.user, chartId)) {
         const auto* trial = findRecord(player.trialScores, chartId);
-        records.push_back(trial != nullptr ? *trial : model::SchemeScore().setSchemeId(chartId).setUnlockFlag(false));
-        std::erase(player.trialScores, records.back());
+        model::SchemeScore owned = trial != nullptr ? *trial : model::SchemeScore().setSchemeId(chartId);
+        records.push_back(owned.setUnlockFlag(false));
     }
     if (unlock) {
         findRecord(records, chartId)->setUnlockFlag(true);
@@ -36,7 +36,7 @@ const model::Scheme* neighbourOf(const model::Scheme& chart, int step, const Cat
 }
 
 void unlockNext(Player& player, const model::Scheme& chart, const Catalogues& catalogues) {
-    const bool endsTrial = chart.getDifficulty() == SchemeDifficulty_Normal && !ownsChart(player.user, chart.getId());
+    const bool endsTrial = chart.getDifficulty() == SchemeDifficulty_Normal && isOnTrial(player, chart.getId());
     const model::Scheme* next = neighbourOf(chart, 1, catalogues);
     if (next == nullptr || endsTrial) {
         return;
@@ -55,6 +55,25 @@ bool ownsChart(const model::User& user, int chartId) {
 model::SchemeScore* findChartRecord(Player& player, int chartId) {
     model::SchemeScore* owned = findRecord(player.user.getUserSchemeRelationsMutable(), chartId);
     return owned != nullptr ? owned : findRecord(player.trialScores, chartId);
+}
+
+bool isOnTrial(const Player& player, int chartId) {
+    return findRecord(player.trialScores, chartId) != nullptr;
+}
+
+bool isChartOpen(const Player& player, int chartId) {
+    const model::SchemeScore* owned = findRecord(player.user.getUserSchemeRelations(), chartId);
+    return (owned != nullptr && owned->getUnlockFlag()) || isOnTrial(player, chartId);
+}
+
+void startTrial(Player& player, int chartId) {
+    if (!isOnTrial(player, chartId)) {
+        player.trialScores.emplace_back().setSchemeId(chartId).setUnlockFlag(true);
+    }
+}
+
+void endTrials(Player& player) {
+    player.trialScores.clear();
 }
 
 void giveSong(Player& player, const model::Music& song) {

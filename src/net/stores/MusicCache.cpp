@@ -60,8 +60,8 @@ void MusicCache::grantScheme(int schemeId, bool unlocked) {
     model::SchemeScore& score = _scores[schemeId].setSchemeId(schemeId);
     score.setUnlockFlag(score.getUnlockFlag() || unlocked);
     if (std::optional<bool>* ownFlag = store::find(_ownFlagDuringTrial, schemeId)) {
-        // Buying a chart that was open on trial does not lock it.
-        *ownFlag = ownFlag->value_or(true) || unlocked;
+        // The chart stays open while the trial lasts; then it is open only if it would be without the trial.
+        *ownFlag = ownFlag->value_or(false) || unlocked;
     }
     addUserMusicOf(schemeId);
 }

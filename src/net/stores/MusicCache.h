@@ -30,7 +30,8 @@ public:
     /// The songs of which the player holds a chart.
     IdMap<model::Music>* getUserMusics() { return &_userMusics; }
 
-    /// Makes the chart the player's own. A record that exists keeps its results, and is never locked again.
+    /// Makes the chart the player's own. A record that exists keeps its results, and an unlock of his own is never
+    /// taken back; a trial's unlock ends with the trial.
     void grantScheme(int schemeId, bool unlocked);
     /// Grants the song's first three charts, of which only the first is unlocked: the others open by clearing the one
     /// before. An unknown song is passed over.

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "support/StoresTest.h"
 
 namespace {
@@ -47,14 +49,50 @@ TEST_F(MusicCacheTest, ATrialLeavesThePlayersOwnRecordsAsTheyWere) {
     EXPECT_THAT(*musics.getSchemeScores(), ElementsAre(testing::Pair(11, own)));
 }
 
-TEST_F(MusicCacheTest, WhatIsBoughtOrEarnedDuringATrialOutlastsIt) {
-    musics.startTrials({trialOf(10), trialOf(11), trialOf(21)});
-    musics.getSchemeScoreByID(11)->setHonour(8);
-    musics.grantMusic(1);
-    musics.unlockNextScore(11);
-    musics.unlockNextScore(20);
-    musics.delStudySchemes();
-    EXPECT_EQ(unlocked(), (Locks{{10, true}, {11, true}, {12, true}}));
+TEST_F(MusicCacheTest, ATrialsUnlocksEndWithItAndWhatWasEarnedMeanwhileStays) {
+    constexpr int kTrialScore = 700;
+    const struct {
+        const char* what;
+        Locks ownedBefore;
+        bool trial;
+        std::function<void()> steps;
+        Locks locks;
+    } cases[] = {
+        {"trial then grant", {}, true, [&] { musics.grantMusic(1); }, {{10, true}, {11, false}, {12, false}}},
+        {"trial, grant, then a clear of the chart before",
+         {},
+         true,
+         [&] { musics.grantMusic(1), musics.unlockNextScore(10); },
+         {{10, true}, {11, true}, {12, false}}},
+        {"a chart bought alone during its trial, the one before not cleared",
+         {},
+         true,
+         [&] { musics.grantScheme(11, false); },
+         {{11, false}}},
+        {"a grant without a trial", {}, false, [&] { musics.grantMusic(1); }, {{10, true}, {11, false}, {12, false}}},
+        {"open before the trial, then granted",
+         {{11, true}},
+         true,
+         [&] { musics.grantMusic(1); },
+         {{10, true}, {11, true}, {12, false}}},
+    };
+    for (const auto& each : cases) {
+        musics.clearPlayerData();
+        for (const auto& [schemeId, open] : each.ownedBefore) {
+            musics.setSchemeScore(model::SchemeScore().setSchemeId(schemeId).setUnlockFlag(open));
+        }
+        if (each.trial) {
+            // Song 1's Easy and Normal charts, and a score set on the Normal one.
+            musics.startTrials({trialOf(10), trialOf(11)});
+            musics.getSchemeScoreByID(11)->setMultipleScore(kTrialScore);
+        }
+        each.steps();
+        EXPECT_EQ(musics.getSchemeScoreByID(11)->getUnlockFlag(), each.trial)
+            << each.what << ", before the trial's end";
+        musics.delStudySchemes();
+        EXPECT_EQ(unlocked(), each.locks) << each.what;
+        EXPECT_EQ(musics.getSchemeScoreByID(11)->getMultipleScore(), each.trial ? kTrialScore : 0) << each.what;
+    }
 }
 
 TEST_F(MusicCacheTest, GradesAtTheirThresholds) {
