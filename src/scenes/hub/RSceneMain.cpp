@@ -214,8 +214,8 @@ void RSceneMain::update(float /*seconds*/) {
     if (std::exchange(_musicPending, false)) {
         playMenuMusic(EBGM_Main);
     }
-    // The guide would talk over the start-up panels, about pages that they cover.
-    if (_startDone && _startQueue.empty()) {
+    // From the first start-up panel on, so a mail that arrives while the panels are open is not kept waiting.
+    if (_startDone) {
         guidePosition(GuideCheck::ForMail);
     }
 }

@@ -9,6 +9,7 @@
 #include "scenes/flow/RScene.h"
 #include "scenes/helpers/Pictures.h"
 #include "scenes/helpers/Taps.h"
+#include "scenes/helpers/Texts.h"
 #include "scenes/helpers/UIUtils.h"
 #include "ui/boxes/Prompts.h"
 #include "ui/cards/CollectionPages.h"
@@ -33,14 +34,15 @@ void openEquipCard(const RGame& game, int equipId) {
     }
 }
 
-/// Unlike the shop, the card offers no top-up to a player who is short.
+/// A player who is short sees the shortfall in the confirm box, whose answers both close it: unlike the shop, the card
+/// offers no top-up.
 void offer(RGame& game, const model::Goods& goods, StatusCallback bought) {
     const std::optional<Purse> purse = purseOf(game.getUser(), goods.getCurrencyType());
     if (!purse) {
         return;
     }
     if (purse->held < goods.getPrice()) {
-        game.showMessage(purse->describeLack());
+        askPlayer(describe(purse->shortfall), {});
         return;
     }
     askPlayer(purse->describeQuestion(goods.getPrice()), [&game, goodsId = goods.getId(), bought = std::move(bought)] {

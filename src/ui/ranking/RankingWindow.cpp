@@ -95,9 +95,9 @@ void RankingWindow::changeType(RankingType type) {
     if (_game->getGameCache()->getRankingsCache()->isMayRefreshCache(type)) {
         syncRanking(type);
     } else {
-        // Shown at once when its users are known. A users request that failed left some unknown, and their rows
-        // would lack names for as long as the board is kept.
-        syncUsers(type);
+        // A kept board asks for nothing. Users that a failed request left unknown keep their rows empty until the
+        // board is fetched again.
+        showRankingUI(type, _showsWorld);
     }
 }
 

@@ -31,7 +31,7 @@ private:
     void markTypeButton(RankingType type) const;
     void showWorldRanking(bool world);
     void syncRanking(RankingType type);
-    /// Shows the kept board, once the leaders that the user store lacks have been fetched.
+    /// Shows the board just fetched, once the leaders that the user store lacks have been fetched too.
     void syncUsers(RankingType type);
     void showRankingUI(RankingType type, bool world);
     void guideLayout() const;

@@ -8,11 +8,6 @@ std::string Purse::describeQuestion(int price) const {
     return describe(question, {{"$PRICE", price}});
 }
 
-std::string Purse::describeLack() const {
-    const std::string text = describe(shortfall);
-    return text.substr(0, text.find('\n'));
-}
-
 void Purse::offerTopUp(const std::string& message) const {
     askPlayer(message.empty() ? describe(shortfall) : message,
               [type = topUp] { RGame::getInstance()->showRechargeWindow(type); });

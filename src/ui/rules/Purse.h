@@ -17,8 +17,6 @@ struct Purse {
     RechargeWindowType topUp;
 
     std::string describeQuestion(int price) const;
-    /// The shortfall without its offer.
-    std::string describeLack() const;
     /// Opens the top-up window when the player agrees. A message replaces the shortfall text.
     void offerTopUp(const std::string& message = {}) const;
 };

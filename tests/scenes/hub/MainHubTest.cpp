@@ -34,7 +34,6 @@ protected:
 TEST_F(MainHub, AFirstLoginMeetsThePanelsInTurnAndThenTheGuide) {
     logInAsNewPlayer(*this, Guide::Fresh, kNewPlayerNickname, StartPanels::Open);
     const RUIComGuide* guide = game().getRUIComGuide();
-    game().getRemoteServers()->getMailsFromServer({});
     advance(1);
     tapAndSettle("sure");
     screenshot("first_week");
@@ -47,13 +46,12 @@ TEST_F(MainHub, AFirstLoginMeetsThePanelsInTurnAndThenTheGuide) {
     EXPECT_FALSE(isShown("closebtn"));
     tapAndSettle("panel_sign/button_close");
 
-    EXPECT_FALSE(guide->isRunning()) << "the unread mail does not interrupt the panels";
+    EXPECT_FALSE(guide->isRunning());
     tapAndSettle("closebtn");
     EXPECT_TRUE(guideSays(MultiLanguage::EDescriptionType_GuideHint_1));
     screenshot("hub_guide");
     tapGuide();
     EXPECT_TRUE(isShown("panel_tiaozhan/GuideCircle"));
-    EXPECT_TRUE(guideSays(MultiLanguage::EDescriptionType_GuideHint_38));
     dismissGuide(*this);
     screenshot("hub_new_player");
     EXPECT_EQ(currentPage(), "panel_tiaozhan");
@@ -63,6 +61,23 @@ TEST_F(MainHub, AFirstLoginMeetsThePanelsInTurnAndThenTheGuide) {
     settle();
     EXPECT_FALSE(isShown("closebtn"));
     EXPECT_FALSE(guide->isRunning());
+    expectClientMatchesServer(*this);
+}
+
+// The check for mail starts with the first start-up panel and does not wait for the last.
+TEST_F(MainHub, AnUnreadMailCallsTheGuideOverTheStartPanels) {
+    logInAsNewPlayer(*this, Guide::Fresh, kNewPlayerNickname, StartPanels::Open);
+    game().getRemoteServers()->getMailsFromServer({});
+    advance(1);
+    EXPECT_TRUE(isShown("panel_login_award"));
+    EXPECT_TRUE(guideSays(MultiLanguage::EDescriptionType_GuideHint_1));
+    screenshot("hub_guide_over_panels");
+    tapGuide();
+    EXPECT_TRUE(guideSays(MultiLanguage::EDescriptionType_GuideHint_38));
+    dismissGuide(*this);
+
+    closeStartPanels(*this);
+    EXPECT_FALSE(game().getRUIComGuide()->isRunning()) << "each step was told once";
     expectClientMatchesServer(*this);
 }
 

@@ -112,13 +112,14 @@ TEST_F(UserCard, OverTheBoardOfAChartItClosesToThatBoardAndLiesUnderTheShop) {
     EXPECT_TRUE(isShown("panel_info"));
 }
 
-TEST_F(UserCard, AViewerWhoIsShortSendsNothing) {
+TEST_F(UserCard, AViewerWhoIsShortIsAskedNothingAndSendsNothing) {
     openCardOf("Aster");
     user().setGold(1199);
     tapItem(kForSale);
-    EXPECT_TRUE(showsText("not have enough Gold"));
-    EXPECT_FALSE(showsText("Get some more?")) << "no top-up is offered here";
+    EXPECT_EQ(textOf("description"), "You do not have enough Gold.\nGet some more?");
     screenshot("user_card_short");
-    tapAndSettle("button_ok");
+    tapAndSettle("button_yes");
+    EXPECT_FALSE(isShown("cz_rongqi")) << "no top-up is offered here";
     EXPECT_THAT(proxy.requests(kPurchases), IsEmpty());
+    EXPECT_EQ(user().getGold(), 1199);
 }

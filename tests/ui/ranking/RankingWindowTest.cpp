@@ -113,18 +113,41 @@ TEST_F(Rankings, UnknownUsersAndShortEquipmentListsLeaveGaps) {
     EXPECT_EQ(textOf("uc_username"), "Sparse");
 }
 
-// A kept board whose users could not be fetched asks for them again, or its rows would stay without names.
-TEST_F(Rankings, AFailedRequestIsMadeAgainAtTheNextTap) {
+TEST_F(Rankings, AFailedBoardIsAskedForAgainAtTheNextTap) {
     logInAsSamplePlayer(*this);
     proxy.on(kBoards, Fault::refuse(1));
+    openRankings(*this);
+    tapAndSettle("button_ok_mid");
+    EXPECT_EQ(rowCount(), 0);
+    tapAndSettle("button_ranking_power");
+    EXPECT_THAT(findAll("panel_power"), SizeIs(13));
+}
+
+// Users are fetched only with a fresh board, so a kept one shows at once those that it has and a button for the others.
+TEST_F(Rankings, AKeptBoardIsShownAtOnceAndAnUnknownUserGetsOnlyHisButton) {
+    logInAsSamplePlayer(*this);
+    const std::string board = R"({"world":{"top":[7,)" + std::to_string(user().getId()) + R"(]},"friends":[]})";
+    proxy.on(kBoards, Fault::answer(board));
     proxy.on(kUsers, Fault::refuse(1));
     openRankings(*this);
-    for (int failures = 0; failures < 2; ++failures) {
-        tapAndSettle("button_ok_mid");
-        EXPECT_EQ(rowCount(), 0);
-        tapAndSettle("button_ranking_power");
+    tapAndSettle("button_ok_mid");
+    EXPECT_EQ(rowCount(), 0) << "the failed users request leaves the list as it was";
+
+    proxy.forgetRequests();
+    tapAndSettle("button_ranking_power");
+    EXPECT_THAT(proxy.requests(kBoards), IsEmpty());
+    EXPECT_THAT(proxy.requests(kUsers), IsEmpty());
+    ASSERT_EQ(rowCount(), 2);
+    engine::Widget* unknown = find<engine::ListView>("listview_ranking")->getItems().front();
+    EXPECT_EQ(engine::child<engine::ImageView>(unknown, "button_action")->getPictureName(), "ranking/add_friend.png");
+    EXPECT_EQ(engine::child<engine::Text>(unknown, "text_name")->getString(), "");
+    for (const char* picture : {"button_image", "rankingLable", "headframe"}) {
+        EXPECT_EQ(engine::child<engine::ImageView>(unknown, picture)->getPictureName(), "") << picture;
     }
-    EXPECT_THAT(findAll("panel_power"), SizeIs(13));
+    EXPECT_THAT(findAll("front_ranking"), IsEmpty());
+    EXPECT_THAT(findAll("panel_power"), SizeIs(1));
+    EXPECT_THAT(findAll("image_my_item_bg"), SizeIs(1));
+    screenshot("ranking_unknown_user");
 }
 
 TEST_F(Rankings, BackClosesTheShopOverTheBoardsAndThenTheBoards) {
