@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/Honour.h"
 #include "server/catalogue/Catalogues.h"
@@ -20,10 +21,9 @@ constexpr Rate kGoldRate{20, 60, 15, 10};
 constexpr Rate kExperienceRate{10, 30, 8, 5};
 constexpr int kFullComboBrokenChart = 2;
 constexpr const char* kBaseQuality = "D";
-/// The judgement counts run from the three perfects over great and bad to miss.
+/// The judgement counts run from the three perfects over great and bad to miss; the longest combo may follow.
 constexpr std::size_t kHitJudgements = 5;
-/// The accuracy, in percent, that the lowest grade must be above.
-constexpr float kLowestGradedAccuracy = 60;
+constexpr std::size_t kMissJudgement = kHitJudgements;
 
 int earned(const Rate& rate, const model::GameResult& result, int hardLevel) {
     if (!model::isCleared(result.getHonour())) {
@@ -70,10 +70,15 @@ int shareOf(int amount, float fraction) {
 
 bool isRunPassed(const model::GameResult& result) {
     const std::vector<int>& counts = result.getDetail();
-    const auto hits = counts.begin() + static_cast<std::ptrdiff_t>(std::min(counts.size(), kHitJudgements));
-    return result.getBHaveLife() && model::isCleared(result.getHonour()) &&
-           result.getProfessionScore() > kLowestGradedAccuracy &&
-           std::any_of(counts.begin(), hits, [](int count) { return count > 0; });
+    // The counts come from the client: a missing or negative one counts as none, and the sum cannot overflow.
+    const auto count = [&](std::size_t judgement) -> std::int64_t {
+        return judgement < counts.size() ? std::max(counts[judgement], 0) : 0;
+    };
+    std::int64_t hits = 0;
+    for (std::size_t judgement = 0; judgement < kHitJudgements; ++judgement) {
+        hits += count(judgement);
+    }
+    return result.getBHaveLife() && model::isCleared(result.getHonour()) && hits > 0 && hits >= count(kMissJudgement);
 }
 
 std::vector<model::Award> playAwards(const model::GameResult& result, const model::User& user,

@@ -163,15 +163,15 @@ const std::string& MusicPlayer::getUserNoteTag() const {
 }
 
 void MusicPlayer::tick(float frameMs) {
-    if (!_isPlaying) {
-        return;
-    }
     Units& units = *_units;
-    units.flowers.update(getGameFactor()->auto_play);
-    units.clock.advance(frameMs);
-    tickNoteEvent2();
+    if (_isPlaying) {
+        units.flowers.update(getGameFactor()->auto_play);
+        units.clock.advance(frameMs);
+        tickNoteEvent2();
+        units.hud.showTime(units.clock.trackPercent());
+    }
+    // Also while paused, so that the full life of a revive fills the bar during its countdown.
     units.hud.refreshHPLoadingBar();
-    units.hud.showTime(units.clock.trackPercent());
 }
 
 void MusicPlayer::tickNoteEvent2() {

@@ -37,6 +37,7 @@ public:
     const std::string& getUserNoteTag() const;
 
     // Frames.
+    /// While paused only the life bar moves.
     void tick(float frameMs);
     /// Brings the off-screen layers up to date, for a frame that is about to be drawn.
     void captureLayers() const;

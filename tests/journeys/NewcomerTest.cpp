@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "core/GameManager.h"
 #include "engine/widgets/PageView.h"
 #include "play/MusicPlayer.h"
 #include "support/Fingers.h"
@@ -48,11 +49,11 @@ protected:
         startRun(*this);
     }
 
-    void playTheSong() {
+    void playTheSong(double latenessMs = 0) {
         constexpr int kComboOnPicture = 5;
         startSong(*this);
         bool hasPicture = false;
-        finishSong(*this, 0, [&] {
+        finishSong(*this, latenessMs, [&] {
             if (musicPlayer().getCombo() == kComboOnPicture && !std::exchange(hasPicture, true)) {
                 show("play");
             }
@@ -99,6 +100,27 @@ TEST_F(Newcomer, PlaysTheFirstSong) {
     expectClientMatchesServer(*this);
 }
 
+/// Each note is a Bad, a fifth of a second early: the accuracy earns no grade, and yet every note was hit.
+TEST_F(Newcomer, PassesTheFirstLessonByTappingEveryNoteEarly) {
+    constexpr double kEarlyForABadMs = -200;
+    constexpr float kLowestGradedAccuracy = 60;
+    download();
+    meetTheHub();
+    const model::User before = server().user(user().getId());
+    followTheGuideToTheFirstSong();
+    playTheSong(kEarlyForABadMs);
+
+    const model::User stored = server().user(user().getId());
+    EXPECT_EQ(textOf("bad_number"), textOf("total_notes_number"));
+    EXPECT_LT(game().getGameManager()->score.professionScore, kLowestGradedAccuracy);
+    EXPECT_TRUE(isShown("panel_award"));
+    EXPECT_EQ(stored.getCurrentChallengeGate(), 1);
+    EXPECT_GT(stored.getGold(), before.getGold());
+
+    passScoreScene(*this);
+    expectClientMatchesServer(*this);
+}
+
 TEST_F(Newcomer, FailsTheFirstLessonByMissingEveryNote) {
     download();
     meetTheHub();
@@ -109,6 +131,7 @@ TEST_F(Newcomer, FailsTheFirstLessonByMissingEveryNote) {
     const model::User stored = server().user(user().getId());
     EXPECT_EQ(textOf("miss_number"), textOf("total_notes_number"));
     EXPECT_FALSE(isShown("panel_award"));
+    EXPECT_EQ(textOf("dec_back/score_pro"), "–") << "a failed run's score panel is left as it was";
     auto lines = game().getSpecialPeopleWords(stored.getCurrentHeadImage());
     EXPECT_THAT(said, testing::Contains(lines[MultiLanguage::ECharacterLine_PlayFail]));
     EXPECT_THAT(said, testing::Not(testing::Contains(lines[MultiLanguage::ECharacterLine_PlayPerfect])));

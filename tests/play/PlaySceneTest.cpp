@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/ImageView.h"
+#include "engine/widgets/LoadingBar.h"
 #include "net/stores/ActivityCache.h"
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
@@ -179,6 +180,41 @@ TEST_F(PlayScene, ThreeRevivesCostMoreEachTimeAndThenTheSongIsLost) {
     EXPECT_EQ(state().score.resultCounts[EOperationResult_Miss], 20);
     EXPECT_EQ(user().getBrokenChart(), gemsBefore - 120);
     EXPECT_EQ(server().user(user().getId()).getBrokenChart(), gemsBefore - 120);
+}
+
+TEST_F(PlayScene, AReviveShowsFullLifeDuringItsCountdownAndJudgesNothingInIt) {
+    // Five notes end the life, and the next come after the countdown.
+    std::vector<ChartEvent> chart = taps(5);
+    for (int index = 0; index < 4; ++index) {
+        chart.push_back({12.0 + index});
+    }
+    play(chart);
+    servers().beginGame_FreeMode(kChartId, {}, {});
+    waitFor("button_reborn");
+    settle();
+    const double diedAtMs = player().getCurrentTimeInMs();
+    const std::vector<int> counts = score().resultCounts;
+    const auto lifeBar = [] { return find<engine::LoadingBar>("hp_loadingbar")->getPercent(); };
+    EXPECT_EQ(lifeBar(), 0);
+
+    tapAndSettle("button_reborn");
+    advance(1.5f);
+    screenshot("play_revive_countdown");
+    EXPECT_FALSE(player().isPlaying());
+    EXPECT_EQ(player().getCurrentTimeInMs(), diedAtMs);
+    EXPECT_EQ(score().resultCounts, counts);
+    EXPECT_EQ(score().hp, 100);
+    // It comes to rest one step short.
+    EXPECT_NEAR(lifeBar(), 99, 5.f / 3);
+
+    stepUntil([] { return player().isPlaying(); }, 2);
+    Fingers fingers(player());
+    playTo(fingers, diedAtMs + 1500);
+    screenshot("play_revive_after");
+    playTo(fingers, 8500);
+    EXPECT_EQ(score().resultCounts[EOperationResult_Miss], counts[EOperationResult_Miss]);
+    EXPECT_EQ(score().resultCounts[EOperationResult_Perfect1], 4);
+    EXPECT_NEAR(lifeBar(), 99, 5.f / 3);
 }
 
 TEST_F(PlayScene, AReviveThatIsNotPaidLeavesThePopupOpen) {

@@ -145,7 +145,7 @@ TEST_F(ServerPlay, AnActivityPaysLessOnceItIsFinished) {
     EXPECT_THAT(send("GET /user/activities/normal/passed").as<std::vector<int>>(), ElementsAre(1));
 }
 
-TEST_F(ServerPlay, ARunPassesOnlyWithLifeAClearingHonourAHitAndAGrade) {
+TEST_F(ServerPlay, ARunPassesOnlyWithLifeAClearingHonourAndHalfOfItsJudgementsHit) {
     struct Case {
         const char* what;
         const char* bHaveLife;
@@ -156,13 +156,14 @@ TEST_F(ServerPlay, ARunPassesOnlyWithLifeAClearingHonourAHitAndAGrade) {
     };
     // The counts are the three perfects, great, bad and miss, then the longest combo.
     const std::vector<Case> cases = {
-        {"every note missed, life left", "true", 3, "100", "[0,0,0,0,0,12,0]", Status::RunFailed},
+        {"no note hit, life left", "true", 3, "100", "[0,0,0,0,0,12,0]", Status::RunFailed},
         {"nothing judged", "true", 3, "100", "[]", Status::RunFailed},
-        {"one note in four hit", "true", 3, "27.5", "[3,0,0,0,0,9,3]", Status::RunFailed},
-        {"at the lowest grade's line", "true", 3, "60", "[7,0,0,0,0,5,7]", Status::RunFailed},
-        {"just above it, with one bad", "true", 3, "60.5", "[7,0,0,0,1,4,7]", Status::Ok},
-        {"life ran out", "false", 1, "100", "[5,0,0,0,0,7,5]", Status::RunFailed},
-        {"alive, honour that fails", "true", 1, "100", "[5,0,0,0,0,7,5]", Status::RunFailed},
+        {"every note hit without its flower, some bad", "true", 3, "42.1", "[4,0,0,9,4,0,6]", Status::Ok},
+        {"three bad and seven missed", "true", 3, "20", "[0,0,0,0,3,7,1]", Status::RunFailed},
+        {"one hit short of half", "true", 3, "35", "[5,0,0,0,0,6,5]", Status::RunFailed},
+        {"exactly half hit", "true", 3, "35", "[3,0,0,2,1,6,6]", Status::Ok},
+        {"life ran out", "false", 1, "100", "[12,0,0,0,0,0,12]", Status::RunFailed},
+        {"alive, honour that fails", "true", 1, "100", "[12,0,0,0,0,0,12]", Status::RunFailed},
     };
     asNewPlayer();
     for (const Case& each : cases) {
