@@ -1,8 +1,10 @@
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <latch>
 #include <limits>
 #include <list>
@@ -11,10 +13,12 @@
 #include "base/DeploymentSettings.h"
 #include "base/Files.h"
 #include "bench/support/Figure.h"
+#include "bench/support/SlowClients.h"
 #include "core/util/codec/Xxtea.h"
 #include "model/UserRecords.h"
 #include "net/json/RecordUtil.h"
 #include "server/Server.h"
+#include "support/ChildProcess.h"
 #include "support/HalfSentRequest.h"
 #include "support/LocalServer.h"
 
@@ -27,6 +31,14 @@ constexpr int kPasswordClients = 6;
 constexpr int kBurst = 200;
 constexpr int kHalfSent = 60;
 constexpr auto kMostTimeLoggingIn = std::chrono::seconds(60);
+/// Slow clients from one address, and how long the reads from another go on beside them.
+constexpr int kSlowClients = 1000;
+constexpr auto kTimeBesideSlowClients = std::chrono::seconds(12);
+/// A read that takes longer than this counts as unanswered, so that the figures end in bounded time.
+constexpr auto kMostReadTime = std::chrono::seconds(5);
+constexpr auto kMostRecoveryTime = std::chrono::seconds(10);
+/// What the server's memory may be above its figure before the slow clients, once they have gone.
+constexpr double kUsualMemorySlackMb = 10;
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,9 +54,11 @@ double percentile(std::vector<double> values, double fraction) {
 /// A player's client that speaks to the server as the game does.
 class Player {
 public:
-    Player(const std::string& address, const std::string& name) : _address(address) {
+    /// `from` is the loopback address that its connections come from; empty for any.
+    Player(const std::string& address, const std::string& name, std::string from = {})
+        : _address(address), _from(std::move(from)) {
         const std::string body = R"({"deviceCode" : "phone-of-)" + name + R"(", "nickname" : ")" + name + R"("})";
-        httplib::Client client(_address);
+        httplib::Client client = connect();
         const auto reply = client.Post("/game/user/device/register?osId=0&version=1",
                                        xxtea::encrypt(body, setting("body_key")), "application/json");
         if (!isOk(reply, "RGAME-STATUS")) {
@@ -56,7 +70,7 @@ public:
 
     /// A read that every screen of the hub makes; false when it is not answered.
     bool tryReadMail() const {
-        httplib::Client client(_address);
+        httplib::Client client = connect();
         client.set_tcp_nodelay(true);
         return isOk(client.Get("/game/user/emails?osId=0&version=1", {{"token", _token}}), "RGAME-STATUS");
     }
@@ -83,6 +97,21 @@ public:
     }
 
 private:
+    httplib::Client connect() const {
+        httplib::Client client(_address);
+        client.set_connection_timeout(kMostReadTime);
+        client.set_read_timeout(kMostReadTime);
+        if (!_from.empty()) {
+            client.set_socket_options([from = _from](socket_t socket) {
+                sockaddr_in local{};
+                local.sin_family = AF_INET;
+                inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+                bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local);
+            });
+        }
+        return client;
+    }
+
     static std::string setting(const std::string& name) {
         static const base::DeploymentSettings settings(
             base::readFile(support::appContentFolder() + "Config/deployment.conf").value());
@@ -94,6 +123,7 @@ private:
     }
 
     std::string _address;
+    std::string _from;
     std::string _token;
 };
 
@@ -195,6 +225,103 @@ void readsBesideHalfSentRequests(const std::string& address, const Player& reade
     bench::atMost("the slowest of 30 reads beside 60 half-sent requests", besideMs, 500, "ms");
 }
 
+/// The real program, so that its memory is its own, with the password cost of a deployment.
+class ServerProgram {
+public:
+    ServerProgram()
+        : _process("sorvane-server",
+                   {"--content", support::servedContentFolder(), "--data", _data.path(), "--port", "0"}),
+          _address(addressIn(_process.waitForLine("listening on"))) {
+        if (_address.empty()) {
+            throw std::runtime_error("sorvane-server did not start");
+        }
+    }
+
+    const std::string& address() const { return _address; }
+
+    double residentMb() const {
+        std::ifstream status("/proc/" + std::to_string(_process.id()) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmRSS:")) {
+                return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
+            }
+        }
+        return std::numeric_limits<double>::infinity();
+    }
+
+private:
+    static std::string addressIn(const std::string& line) {
+        return line.empty() ? line : line.substr(line.rfind(' ') + 1);
+    }
+
+    support::TemporaryFolder _data;
+    support::ChildProcess _process;
+    std::string _address;
+};
+
+/// Each slow client holds a socket here, and the server one there.
+void allowOpenFiles(rlim_t count) {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < count) {
+        limit.rlim_cur = std::min(count, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+/// A client that sends one byte of a head every 1.9 s; the head is longer than it can send meanwhile.
+bench::Crawl slowSender() {
+    return {.request = "GET /files/1/DownLoadFile.json HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + std::string(200, 'a'),
+            .gap = std::chrono::milliseconds(1900),
+            .sentEachGap = 1};
+}
+
+/// A client that asks for the largest download and reads 512 bytes of it a second.
+bench::Crawl slowReader() {
+    const std::string request = "GET /files/1/flash.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    return {.request = request, .sentAtOnce = request.size(), .gap = std::chrono::seconds(1), .readEachGap = 512};
+}
+
+/// Reads from 127.0.0.2 beside 1,000 slow clients from 127.0.0.1, then the time after they have gone until a read
+/// takes as long as one alone and the server's memory is what it was.
+void readsBesideSlowClients(const ServerProgram& server, const Player& reader, const std::string& what,
+                            const bench::Crawl& crawl) {
+    const double aloneMs = percentile(reader.timeReads(kReads / 10), 0.99);
+    const double usualMb = server.residentMb();
+    std::vector<double> times;
+    double mostMb = usualMb;
+    int opened = 0;
+    {
+        const bench::SlowClients slow(server.address(), "127.0.0.1", crawl, kSlowClients);
+        const auto start = Clock::now();
+        while (Clock::now() - start < kTimeBesideSlowClients) {
+            times.push_back(reader.timeReads(1).front());
+            mostMb = std::max(mostMb, server.residentMb());
+        }
+        opened = slow.opened();
+    }
+    const auto gone = Clock::now();
+    // Scheduling noise alone can make a read on a busy machine take a few times as long.
+    const double usualReadMs = std::max(3 * aloneMs, 20.0);
+    double recoveryMs = std::numeric_limits<double>::infinity();
+    while (Clock::now() - gone < kMostRecoveryTime) {
+        const double readMs = reader.timeReads(1).front();
+        if (readMs <= usualReadMs && server.residentMb() <= usualMb + kUsualMemorySlackMb) {
+            recoveryMs = msSince(gone);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    bench::note("the server's memory before " + what, usualMb, "MB");
+    bench::note("connections that " + what + " opened in " + std::to_string(kTimeBesideSlowClients.count()) + " s",
+                opened, "");
+    bench::note("reads from another address beside them", static_cast<double>(times.size()), "");
+    bench::atMost("reads from another address beside " + what + ", 99th percentile", percentile(times, 0.99), 500,
+                  "ms");
+    bench::atMost("the server's memory beside " + what, mostMb, 100, "MB");
+    bench::atMost("time after " + what + " went until reads and memory were usual", recoveryMs, 2000, "ms");
+}
+
 }  // namespace
 
 SORVANE_BENCH(Server) {
@@ -204,4 +331,10 @@ SORVANE_BENCH(Server) {
     readsWhilePasswordsAreChecked(reader, loggingIn);
     burstOfConnections(server.address());
     readsBesideHalfSentRequests(server.address(), reader);
+
+    allowOpenFiles(4 * kSlowClients);
+    const ServerProgram program;
+    const Player distant(program.address(), "Distant", "127.0.0.2");
+    readsBesideSlowClients(program, distant, "1,000 slow senders", slowSender());
+    readsBesideSlowClients(program, distant, "1,000 slow readers", slowReader());
 }

@@ -80,6 +80,8 @@ auto Backend::answerOutsideTransaction(const Request& request) -> decltype(reque
         return Reply{.status = Status::UnreadableRequest};
     } catch (const base::JsonError&) {
         return Reply{.status = Status::UnreadableRequest};
+    } catch (const Busy&) {
+        throw;  // Answered as busy, not as a fault.
     } catch (const std::exception& error) {
         base::log("a request failed: %s", error.what());
         return Reply{.status = Status::ServerFault};

@@ -1,5 +1,6 @@
 #include "server/ConnectionThreads.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 
@@ -10,22 +11,45 @@ constexpr auto kMostIdleTime = std::chrono::seconds(10);
 
 }  // namespace
 
-ConnectionThreads::ConnectionThreads(std::size_t mostThreads) : _mostThreads(mostThreads) {}
+ConnectionThreads::ConnectionThreads(ThreadLimits limits) : _limits(limits) {}
 
 ConnectionThreads::~ConnectionThreads() {
     shutdown();
 }
 
-void ConnectionThreads::enqueue(std::function<void()> task) {
+bool ConnectionThreads::tryEnqueue(const std::string& address, std::function<void()> task) {
     {
         const std::lock_guard lock(_mutex);
-        _tasks.push_back(std::move(task));
-        if (_idleCount < _tasks.size() && _threads.size() < _mostThreads) {
+        const auto found = _addresses.find(address);
+        if (_waitingCount >= _limits.mostWaiting ||
+            (found != _addresses.end() && found->second.running + found->second.waiting.size() >=
+                                              _limits.mostRunningPerAddress + _limits.mostWaitingPerAddress)) {
+            return false;
+        }
+        const Addresses::iterator entry = found != _addresses.end() ? found : _addresses.try_emplace(address).first;
+        const bool wasReady = canRunMore(entry->second);
+        _runnableCount -= runnable(entry->second);
+        entry->second.waiting.push_back(std::move(task));
+        ++_waitingCount;
+        _runnableCount += runnable(entry->second);
+        if (!wasReady && canRunMore(entry->second)) {
+            _ready.push_back(entry);
+        }
+        if (_idleCount < _runnableCount && _threads.size() < _limits.mostThreads) {
             startThread();
         }
     }
     _hasWork.notify_one();
     joinEnded();
+    return true;
+}
+
+std::size_t ConnectionThreads::runnable(const Address& address) const {
+    return std::min(address.waiting.size(), _limits.mostRunningPerAddress - address.running);
+}
+
+bool ConnectionThreads::canRunMore(const Address& address) const {
+    return runnable(address) > 0;
 }
 
 void ConnectionThreads::startThread() {
@@ -57,19 +81,46 @@ void ConnectionThreads::work() {
     std::unique_lock lock(_mutex);
     while (true) {
         ++_idleCount;
-        _hasWork.wait_for(lock, kMostIdleTime, [this] { return !_tasks.empty() || _isStopping; });
+        _hasWork.wait_for(lock, kMostIdleTime, [this] { return !_ready.empty() || _isStopping; });
         --_idleCount;
-        if (_tasks.empty()) {
+        // While it stops, what still waits belongs to addresses whose running connections take it up as they end.
+        if (_ready.empty()) {
             if (!_isStopping) {
                 _ended.push_back(std::move(_threads.extract(std::this_thread::get_id()).mapped()));
             }
             return;
         }
-        std::function<void()> task = std::move(_tasks.front());
-        _tasks.pop_front();
-        lock.unlock();
-        task();
-        lock.lock();
+        runNext(lock);
+    }
+}
+
+void ConnectionThreads::runNext(std::unique_lock<std::mutex>& lock) {
+    const Addresses::iterator entry = _ready.front();
+    _ready.pop_front();
+    Address& address = entry->second;
+    _runnableCount -= runnable(address);
+    std::function<void()> task = std::move(address.waiting.front());
+    address.waiting.pop_front();
+    --_waitingCount;
+    ++address.running;
+    _runnableCount += runnable(address);
+    if (canRunMore(address)) {
+        _ready.push_back(entry);
+    }
+
+    lock.unlock();
+    task();
+    task = nullptr;
+    lock.lock();
+
+    const bool wasReady = canRunMore(address);
+    _runnableCount -= runnable(address);
+    --address.running;
+    _runnableCount += runnable(address);
+    if (!wasReady && canRunMore(address)) {
+        _ready.push_back(entry);
+    } else if (address.running == 0 && address.waiting.empty()) {
+        _addresses.erase(entry);
     }
 }
 

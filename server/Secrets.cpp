@@ -3,33 +3,63 @@
 #include <sodium.h>
 
 #include <array>
-#include <semaphore>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 
 #include "core/util/codec/Hex.h"
+#include "server/Status.h"
 
 namespace server {
 namespace {
 
 /// Each hash or check takes 64 MB at the interactive cost, so the number at once bounds what a flood of logins takes.
 constexpr std::ptrdiff_t kMostPasswordsAtOnce = 2;
+/// A few checks' time, and far less than the game waits for an answer.
+constexpr auto kMostWaitForTurn = std::chrono::seconds(3);
 
-/// Holds one of the turns at password work for its scope.
-class PasswordTurn {
+class Turns {
 public:
-    PasswordTurn() { turns().acquire(); }
-    ~PasswordTurn() { turns().release(); }
-    PasswordTurn(const PasswordTurn&) = delete;
-    PasswordTurn& operator=(const PasswordTurn&) = delete;
+    bool take() {
+        std::unique_lock lock(_mutex);
+        if (!_isFree.wait_for(lock, kMostWaitForTurn, [this] { return _freeCount > 0; })) {
+            return false;
+        }
+        --_freeCount;
+        return true;
+    }
+
+    void giveBack() {
+        {
+            const std::lock_guard lock(_mutex);
+            ++_freeCount;
+        }
+        _isFree.notify_one();
+    }
 
 private:
-    static std::counting_semaphore<kMostPasswordsAtOnce>& turns() {
-        static std::counting_semaphore<kMostPasswordsAtOnce> all(kMostPasswordsAtOnce);
-        return all;
-    }
+    std::mutex _mutex;
+    std::condition_variable _isFree;
+    std::ptrdiff_t _freeCount = kMostPasswordsAtOnce;
 };
 
+Turns& turns() {
+    static Turns all;
+    return all;
+}
+
 }  // namespace
+
+PasswordTurn::PasswordTurn() {
+    if (!turns().take()) {
+        throw Busy("no turn at password work came free");
+    }
+}
+
+PasswordTurn::~PasswordTurn() {
+    turns().giveBack();
+}
 
 void startCryptography() {
     if (sodium_init() < 0) {

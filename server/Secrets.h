@@ -12,6 +12,16 @@ enum class PasswordCost { Interactive, Least };
 /// Must have run before anything else here.
 void startCryptography();
 
+/// Holds one of the few turns at password work for its scope, as `hashPassword` and `passwordMatches` do. Throws `Busy`
+/// when none comes free within a few seconds, so that a flood of logins parks no thread for long.
+class PasswordTurn {
+public:
+    PasswordTurn();
+    ~PasswordTurn();
+    PasswordTurn(const PasswordTurn&) = delete;
+    PasswordTurn& operator=(const PasswordTurn&) = delete;
+};
+
 std::string hashPassword(std::string_view password, PasswordCost cost);
 bool passwordMatches(const std::string& hash, std::string_view password);
 

@@ -1,13 +1,19 @@
 #include "server/Server.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "base/Files.h"
 #include "server/Backend.h"
 #include "server/HttpServer.h"
+#include "server/Status.h"
 
 namespace server {
 namespace {
@@ -22,6 +28,11 @@ constexpr int kNotFound = 404;
 constexpr int kTooLarge = 413;
 /// Inflated, when the body came compressed.
 constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
+/// What a download reply reads of its file at a time.
+constexpr std::size_t kFilePieceBytes = std::size_t{64} * 1024;
+constexpr int kServerFault = 500;
+/// The game shows "The server is busy" for this.
+constexpr int kBusy = 503;
 /// The library matches paths with expressions that recurse once a character.
 constexpr std::size_t kMaxPathBytes = 300;
 
@@ -78,17 +89,58 @@ void routeAccounts(httplib::Server& http, Backend& backend) {
               }));
 }
 
+/// A file of the resource server, read a piece at a time as its reply goes out, so that no reply holds all of it.
+class ServedFile {
+public:
+    /// Nothing when there is no regular file there.
+    static std::shared_ptr<ServedFile> open(const std::string& path) {
+        const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            if (descriptor >= 0) {
+                close(descriptor);
+            }
+            return nullptr;
+        }
+        return std::shared_ptr<ServedFile>(new ServedFile(descriptor, static_cast<std::size_t>(status.st_size)));
+    }
+
+    ~ServedFile() { close(_descriptor); }
+    ServedFile(const ServedFile&) = delete;
+    ServedFile& operator=(const ServedFile&) = delete;
+
+    std::size_t size() const { return _size; }
+
+    /// Sends the next piece of the part that the reply still lacks.
+    bool sendPiece(std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+        _piece.resize(kFilePieceBytes);
+        const ssize_t count =
+            pread(_descriptor, _piece.data(), std::min(length, _piece.size()), static_cast<off_t>(offset));
+        return count > 0 && sink.write(_piece.data(), static_cast<std::size_t>(count));
+    }
+
+private:
+    ServedFile(int descriptor, std::size_t size) : _descriptor(descriptor), _size(size) {}
+
+    int _descriptor;
+    std::size_t _size;
+    std::string _piece;
+};
+
 /// Files have bare names, so the catalogues' folder is out of reach. There is one version, whatever the path calls it.
 void routeFiles(httplib::Server& http, const std::string& folder) {
-    http.Get(std::string(kFileBase).append("/[^/]+/([^/]+)"),
-             [folder](const httplib::Request& request, httplib::Response& response) {
-                 const auto path = base::joinInside(folder, request.matches[1].str());
-                 if (const auto bytes = path ? base::readFile(*path) : std::nullopt) {
-                     response.set_content(*bytes, kBytesType);
-                 } else {
-                     response.status = kNotFound;
-                 }
-             });
+    http.Get(std::string(kFileBase).append("/[^/]+/([^/]+)"), [folder](const httplib::Request& request,
+                                                                       httplib::Response& response) {
+        const auto path = base::joinInside(folder, request.matches[1].str());
+        if (const std::shared_ptr<ServedFile> file = path ? ServedFile::open(*path) : nullptr) {
+            response.set_content_provider(file->size(), kBytesType,
+                                          [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                              return file->sendPiece(offset, length, sink);
+                                          });
+        } else {
+            response.status = kNotFound;
+        }
+    });
 }
 
 void configure(httplib::Server& http) {
@@ -104,6 +156,16 @@ void configure(httplib::Server& http) {
         }
         response.status = kNotFound;
         return httplib::Server::HandlerResponse::Handled;
+    });
+    // The library's own answer to an exception would tell the client what it says.
+    http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+        try {
+            std::rethrow_exception(std::move(error));
+        } catch (const Busy&) {
+            response.status = kBusy;
+        } catch (...) {
+            response.status = kServerFault;
+        }
     });
 }
 

@@ -64,6 +64,13 @@ private:
     Status _status;
 };
 
+/// Ends a request that the server has no room for now. It is answered with HTTP 503, which the game shows as "The
+/// server is busy", so that the player can try again.
+class Busy : public std::runtime_error {
+public:
+    explicit Busy(const std::string& what) : std::runtime_error(what) {}
+};
+
 inline void require(bool condition, Status otherwise) {
     if (!condition) {
         throw Refusal(otherwise);

@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 
@@ -10,6 +12,8 @@ namespace {
 
 /// Where the game's shipped "Config/HttpLocation.json" looks for a server.
 constexpr int kUsualPort = 8642;
+/// A socket for each connection that runs or waits, and some to spare: more than the usual soft limit of 1,024.
+constexpr rlim_t kOpenFilesWanted = 4096;
 
 /// Blocks the signals that end the server. The threads started later inherit this, so only `sigwait` sees them.
 sigset_t blockEndSignals() {
@@ -19,6 +23,14 @@ sigset_t blockEndSignals() {
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
+}
+
+void allowOpenFiles() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < kOpenFilesWanted) {
+        limit.rlim_cur = std::min(kOpenFilesWanted, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 }  // namespace
@@ -36,6 +48,7 @@ int main(int argc, char** argv) {
         options.settingsFile = base::withTrailingSlash(options.contentFolder) + "../app/Config/deployment.conf";
     }
 
+    allowOpenFiles();
     const sigset_t endSignals = blockEndSignals();
     try {
         const server::Server server(options);

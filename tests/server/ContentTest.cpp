@@ -1,3 +1,5 @@
+#include <httplib.h>
+
 #include <filesystem>
 #include <map>
 
@@ -22,6 +24,22 @@ std::string md5Of(const std::string& bytes) {
 
 std::string documentPath(const std::string& name) {
     return support::servedContentFolder() + "../documents/" + name;
+}
+
+TEST_F(ServerContent, SendsADownloadWholeOrInPartAsItsFileHoldsIt) {
+    const std::string file = base::readFile(support::servedContentFolder() + "flash.zip").value();
+    httplib::Client http(local.address());
+    const httplib::Result whole = http.Get("/files/1/flash.zip");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->status, 200);
+    EXPECT_EQ(whole->get_header_value("Content-Length"), std::to_string(file.size()));
+    EXPECT_TRUE(whole->body == file);
+
+    // Across the pieces in which the server reads it.
+    const httplib::Result part = http.Get("/files/1/flash.zip", {httplib::make_range_header({{65000, 140000}})});
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->status, 206);
+    EXPECT_TRUE(part->body == file.substr(65000, 75001));
 }
 
 TEST_F(ServerContent, ListedSumsCoverTheBytesThatAreSent) {

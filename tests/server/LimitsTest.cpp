@@ -8,6 +8,7 @@
 
 #include "ServerFixture.h"
 #include "ServerProcess.h"
+#include "server/Secrets.h"
 #include "support/HalfSentRequest.h"
 
 namespace {
@@ -106,6 +107,19 @@ TEST(ServerProgram, StopsReadingALineThatNeverEnds) {
     }
 }
 
+TEST(ServerProgram, HoldsNoWholeFileForEachDownload) {
+    const support::TemporaryFolder data;
+    const ServerProcess server(support::servedContentFolder(), data.path());
+    const double before = residentMegabytes(server.id());
+    // The largest download, 4 MB, asked for by clients who read its first bytes and then nothing more.
+    std::list<support::HalfSentRequest> readers;
+    for (int reader = 0; reader < 20; ++reader) {
+        readers.emplace_back(server.address(), "GET /files/1/flash.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_THAT(readers.back().receive(std::chrono::seconds(10), 1).bytes, testing::StartsWith("H"));
+    }
+    EXPECT_LT(residentMegabytes(server.id()) - before, 20);
+}
+
 class ServerUnderLoad : public ServerFixture {};
 
 TEST_F(ServerUnderLoad, AnswersBesideClientsWhoStallHalfwayThroughARequest) {
@@ -118,6 +132,13 @@ TEST_F(ServerUnderLoad, AnswersBesideClientsWhoStallHalfwayThroughARequest) {
     send("GET /user/emails");
     // Far less than a stalled client may take to send the rest.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(ServerUnderLoad, AnswersALoginAsBusyWhenNoTurnAtPasswordsComesFree) {
+    std::list<server::PasswordTurn> taken(2);
+    EXPECT_EQ(client.askForAccessToken(support::kSampleAccount, support::kSamplePassword).httpCode, 503);
+    taken.clear();
+    EXPECT_EQ(client.askForAccessToken(support::kSampleAccount, support::kSamplePassword).status, Status::Ok);
 }
 
 }  // namespace
