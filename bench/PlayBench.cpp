@@ -1,5 +1,7 @@
 #include <rapidjson/document.h>
 
+#include <array>
+#include <limits>
 #include <numeric>
 #include <random>
 
@@ -107,16 +109,26 @@ SORVANE_BENCH(PlayFrameWork) {
 SORVANE_BENCH(PlayChartLength) {
     constexpr int kChartId = 11;
     // The short chart lasts longer than this.
-    constexpr float kPlayedPercent = 50;
+    constexpr float kPlayedPercent = 30;
+    constexpr int kPlaysOfEach = 12;
+    const std::array noteCounts{500, 20'000};
+    const std::array charts{evenChart(noteCounts[0]), evenChart(noteCounts[1])};
     Game game;
-    std::map<int, std::vector<double>> frameMs{{500, {}}, {20'000, {}}};
-    for (int round = 0; round < 2 * kRounds; ++round) {
-        for (auto& [noteCount, bestMs] : frameMs) {
-            game.documents().write("MusicGameData/firefly_waltz_1.json", evenChart(noteCount));
-            game.timeFrames(kChartId, kPlayedPercent, bestMs);
+    // A frame's time swings with a rhythm of two frames, whose phase against the first timed frame differs from play
+    // to play, so plays are compared by their mean frame and not frame by frame. On a busy machine the processor runs
+    // frames half as long again for stretches of a tenth of a second to a few seconds, so the charts take turns, each
+    // first in every other round, and each keeps its fastest play.
+    std::array<double, 2> fastestMs{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (int round = 0; round < kPlaysOfEach; ++round) {
+        for (const int turn : {0, 1}) {
+            const int chart = (round + turn) % 2;
+            game.documents().write("MusicGameData/firefly_waltz_1.json", charts[chart]);
+            std::vector<double> frameMs;
+            game.timeFrames(kChartId, kPlayedPercent, frameMs);
+            fastestMs[chart] = std::min(fastestMs[chart], mean(frameMs));
         }
     }
-    const double ratio = mean(frameMs[20'000]) / mean(frameMs[500]);
+    const double ratio = fastestMs[1] / fastestMs[0];
     bench::atMost("a frame's work with 20,000 notes and with 500 differs by", std::abs(ratio - 1) * 100, 10, "%");
 }
 
