@@ -32,12 +32,14 @@ HalfSentRequest::HalfSentRequest(const std::string& address, std::string_view st
         loopback("127.0.0.1", static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1))));
     const sockaddr_in local = loopback(from, 0);
     if (_socket < 0 || bind(_socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
-        connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0 || !sendMore(start)) {
+        connect(_socket, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
         if (_socket >= 0) {
             close(_socket);
         }
         throw std::runtime_error("cannot reach " + address);
     }
+    // A server that resets the connection at once may do so before the start is sent; `receive` then tells it.
+    sendMore(start);
 }
 
 HalfSentRequest::~HalfSentRequest() {
