@@ -17,7 +17,10 @@ using namespace support;
 /// `scripts/run` shows what this prints, when there is no display.
 class Newcomer : public GameTest {
 protected:
-    void show(const std::string& what) { screenshot("newcomer_" + std::to_string(++_pictures) + "_" + what); }
+    void show(const std::string& what) { screenshot(_pictureNames + std::to_string(++_pictures) + "_" + what); }
+
+    /// The journeys run side by side, and each saves its pictures under names of its own.
+    void namePicturesAfter(const std::string& journey) { _pictureNames = "newcomer_" + journey + "_"; }
 
     void download() {
         start({.downloaded = false});
@@ -73,6 +76,7 @@ protected:
     }
 
 private:
+    std::string _pictureNames = "newcomer_";
     int _pictures = 0;
 };
 
@@ -94,7 +98,7 @@ TEST_F(Newcomer, PlaysTheFirstSong) {
     std::printf("The server stored: stage %d passed, %d Gold (+%d), %d experience (+%d).\n",
                 stored.getCurrentChallengeGate(), stored.getGold(), stored.getGold() - before.getGold(),
                 stored.getExperience(), stored.getExperience() - before.getExperience());
-    std::printf("Screenshots: %snewcomer_*.png\n", screensFolder().c_str());
+    std::printf("Screenshots: %snewcomer_[0-9]*.png\n", screensFolder().c_str());
 
     passScoreScene(*this);
     expectClientMatchesServer(*this);
@@ -104,6 +108,7 @@ TEST_F(Newcomer, PlaysTheFirstSong) {
 TEST_F(Newcomer, PassesTheFirstLessonByTappingEveryNoteEarly) {
     constexpr double kEarlyForABadMs = -200;
     constexpr float kLowestGradedAccuracy = 60;
+    namePicturesAfter("early");
     download();
     meetTheHub();
     const model::User before = server().user(user().getId());
@@ -122,6 +127,7 @@ TEST_F(Newcomer, PassesTheFirstLessonByTappingEveryNoteEarly) {
 }
 
 TEST_F(Newcomer, FailsTheFirstLessonByMissingEveryNote) {
+    namePicturesAfter("missing");
     download();
     meetTheHub();
     const model::User before = server().user(user().getId());
