@@ -103,8 +103,28 @@ bool PendingPicture::isReady() const {
     return _result.wait_for(0s) == std::future_status::ready;
 }
 
+namespace {
+
+std::atomic<double> longestWaitSeconds = 0;
+
+void noteWait(std::chrono::steady_clock::time_point since) {
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - since;
+    double longest = longestWaitSeconds;
+    while (waited.count() > longest && !longestWaitSeconds.compare_exchange_weak(longest, waited.count())) {
+    }
+}
+
+}  // namespace
+
 PreparedPicture PendingPicture::take() {
+    const auto start = std::chrono::steady_clock::now();
+    _result.wait();
+    noteWait(start);
     return _result.get();
+}
+
+double PendingPicture::takeLongestWaitSeconds() {
+    return longestWaitSeconds.exchange(0);
 }
 
 }  // namespace engine

@@ -57,6 +57,8 @@ public:
     bool isReady() const;
     /// Waits for the picture if need be. Only once.
     PreparedPicture take();
+    /// The longest that a `take` has kept its thread waiting on a worker since the last call, in seconds.
+    static double takeLongestWaitSeconds();
 
 private:
     std::shared_ptr<std::atomic<bool>> _dropped = std::make_shared<std::atomic<bool>>(false);
