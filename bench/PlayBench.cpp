@@ -19,6 +19,7 @@
 #include "support/Fingers.h"
 #include "support/Logins.h"
 #include "support/platform/OggFixture.h"
+#include "support/steps/HubSteps.h"
 #include "support/steps/RunSteps.h"
 #include "support/steps/ScoreSteps.h"
 #include "support/steps/SongSteps.h"
@@ -189,6 +190,7 @@ SORVANE_BENCH(PlayWholeFrames) {
     const double frameMs = reference.medianSeconds() * 1000;
     const double lessonMs = slowestFrameOfAPlayMs(game, [&] {
         support::openChapter(game, kLessonChapter);
+        support::dismissGuide(game);
         support::selectGate(game, kLessonGate);
         support::startRun(game);
     });

@@ -82,12 +82,13 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
         driver.step();
         engine::Director::getInstance().draw();
         glFinish();
-        if (framesOfTheNewScene++ < kFramesOfTheNewScene) {
-            slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - wallStartMs);
-        }
         const double tookMs = bench::threadCpuMs() - startMs;
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
-        framesOfTheNewScene = isMade(driver, id) ? framesOfTheNewScene : 0;
+        if (framesOfTheNewScene < kFramesOfTheNewScene) {
+            slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - wallStartMs);
+        }
+        // The loading scene may turn to the play within these frames.
+        framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
     }
     return slowest;
 }
