@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <rapidjson/document.h>
 
 #include <array>
@@ -20,6 +21,10 @@
 #include "support/Fingers.h"
 #include "support/Logins.h"
 #include "support/platform/OggFixture.h"
+#include "support/steps/HubSteps.h"
+#include "support/steps/RunSteps.h"
+#include "support/steps/ScoreSteps.h"
+#include "support/steps/SongSteps.h"
 
 using support::kFrameSeconds;
 
@@ -164,6 +169,48 @@ SORVANE_BENCH(PlayDrawnFrame) {
         const std::string what = "at effect level " + std::to_string(level);
         bench::atMost("a whole frame in fever " + what, ratio.value(), limit, "x the reference frame");
         bench::atMost("the most draw calls " + what, mostCalls, 60, "calls");
+    }
+}
+
+/// The slowest frame, drawn and finished, in wall time, from the first under the cover that opens over the play to
+/// the score scene. `start` leads to the play.
+double slowestFrameOfAPlayMs(Game& game, const std::function<void()>& start) {
+    double slowestMs = 0;
+    bool isCounting = false;
+    game.setAroundFrame([&](const std::function<void()>& frame) {
+        isCounting =
+            (isCounting || game.game().isTurningScene()) && game.scene()->getSceneModel() != RScene::EScene_ScoreMark;
+        const double startMs = bench::wallMs();
+        frame();
+        engine::Director::getInstance().draw();
+        glFinish();
+        slowestMs = isCounting ? std::max(slowestMs, bench::wallMs() - startMs) : slowestMs;
+    });
+    start();
+    support::playRunPerfectly(game);
+    game.setAroundFrame(nullptr);
+    return slowestMs;
+}
+
+SORVANE_BENCH(PlayWholeFrames) {
+    constexpr int kLessonChapter = 1;
+    constexpr int kLessonGate = 1;
+    constexpr int kSchemeId = 11;
+    Game game;
+    game.game().getPreference()->setGameEffectLevel(Preference::EffectLevel_High);
+    const bench::ReferenceFrame reference;
+    const double frameMs = reference.medianSeconds() * 1000;
+    const double lessonMs = slowestFrameOfAPlayMs(game, [&] {
+        support::openChapter(game, kLessonChapter);
+        support::dismissGuide(game);
+        support::selectGate(game, kLessonGate);
+        support::startRun(game);
+    });
+    support::passScoreScene(game);
+    const double songMs = slowestFrameOfAPlayMs(game, [&] { support::startFreePlay(game, kSchemeId); });
+    for (const auto& [what, tookMs] : {std::pair("a lesson", lessonMs), {"a song", songMs}}) {
+        bench::atMost(std::string("the slowest frame of ") + what + " at effect level 2", tookMs / frameMs, 2.5,
+                      "x the reference frame");
     }
 }
 

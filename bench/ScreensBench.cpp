@@ -7,6 +7,7 @@
 #include "bench/support/ReferenceFrame.h"
 #include "bench/support/ScreenTour.h"
 #include "core/GameManager.h"
+#include "engine/render/PreparedPicture.h"
 #include "engine/render/Renderer.h"
 #include "scenes/flow/SceneTable.h"
 #include "support/Fingers.h"
@@ -60,28 +61,44 @@ double sceneBuildMs(GameDriver& driver, SceneIds::EScene id) {
     return bench::threadCpuMs() - startMs;
 }
 
-/// The game thread's longest frame, drawn and finished, while the cover closes over the old scene and opens over the
-/// new one; the frame that makes the new scene is the figure above.
-double slowestCoverFrameMs(GameDriver& driver, SceneIds::EScene id) {
-    leaveFor(driver, id);
+struct SwitchFrames {
+    /// In processor time, while the cover closes over the old scene and opens over the new one; the frame that makes
+    /// the new scene is the figure above.
+    double slowestCoverMs = 0;
+    /// In wall time, from the frame of the tap that asks for the scene to the third frame that the new scene draws.
     double slowestMs = 0;
-    bool wasMade = false;
-    while (driver.game().isTurningScene()) {
+};
+
+/// The game thread's longest frames of a switch, drawn and finished.
+SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
+    constexpr int kFramesOfTheNewScene = 3;
+    leaveFor(driver, id);
+    SwitchFrames slowest;
+    int framesOfTheNewScene = 0;
+    while (driver.game().isTurningScene() || framesOfTheNewScene < kFramesOfTheNewScene) {
+        const bool underTheCover = driver.game().isTurningScene() && framesOfTheNewScene > 0;
         const double startMs = bench::threadCpuMs();
+        const double wallStartMs = bench::wallMs();
         driver.step();
         engine::Director::getInstance().draw();
         glFinish();
         const double tookMs = bench::threadCpuMs() - startMs;
-        slowestMs = wasMade ? std::max(slowestMs, tookMs) : slowestMs;
-        wasMade = wasMade || isMade(driver, id);
+        slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
+        if (framesOfTheNewScene < kFramesOfTheNewScene) {
+            slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - wallStartMs);
+        }
+        // The loading scene may turn to the play within these frames.
+        framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
     }
-    return slowestMs;
+    return slowest;
 }
 
 }  // namespace
 
 SORVANE_BENCH(ScreenFrames) {
     GameDriver driver;
+    std::vector<double> referenceSeconds;
+    engine::PendingPicture::takeLongestWaitSeconds();
     bench::tourScreens(driver, [&](const std::string& name) {
         engine::Director& director = engine::Director::getInstance();
         int mostCalls = 0;
@@ -90,9 +107,13 @@ SORVANE_BENCH(ScreenFrames) {
             director.draw();
             mostCalls = std::max(mostCalls, director.getRenderer().getStatistics().drawCalls);
         });
+        referenceSeconds.push_back(times.referenceSeconds);
         bench::atMost(name, times.ratio(), 1.5, "x the reference frame");
         bench::atMost("", mostCalls, 80, "draw calls");
     });
+    bench::atMost("the longest wait of the game's thread on a picture",
+                  engine::PendingPicture::takeLongestWaitSeconds() / bench::median(referenceSeconds), 0.02,
+                  "x the reference frame");
 }
 
 SORVANE_BENCH(SceneBuilding) {
@@ -107,6 +128,7 @@ SORVANE_BENCH(SceneBuilding) {
     const bench::ReferenceFrame reference;
     std::vector<double> referenceMs;
     std::map<SceneIds::EScene, double> bestMs;
+    std::map<SceneIds::EScene, double> bestSwitchMs;
     double slowestCoverMs = 0;
     for (int round = 0; round < kRounds; ++round) {
         referenceMs.push_back(reference.medianSeconds() * 1000);
@@ -114,17 +136,22 @@ SORVANE_BENCH(SceneBuilding) {
             if (id != RScene::EScene_GamePlay) {
                 const double tookMs = sceneBuildMs(driver, id);
                 bestMs[id] = round == 0 ? tookMs : std::min(bestMs[id], tookMs);
-                slowestCoverMs =
-                    round == 0 ? std::max(slowestCoverMs, slowestCoverFrameMs(driver, id)) : slowestCoverMs;
+                const SwitchFrames frames = switchFrames(driver, id);
+                slowestCoverMs = round == 0 ? std::max(slowestCoverMs, frames.slowestCoverMs) : slowestCoverMs;
+                // The least of the rounds, since a busy machine can hold any frame back.
+                bestSwitchMs[id] = round == 0 ? frames.slowestMs : std::min(bestSwitchMs[id], frames.slowestMs);
             }
         }
     }
-    std::ranges::nth_element(referenceMs, referenceMs.begin() + kRounds / 2);
-    const double frameMs = referenceMs[kRounds / 2];
+    const double frameMs = bench::median(referenceMs);
     bench::note("the reference frame", frameMs, "ms of processor time");
     for (const auto& [id, tookMs] : bestMs) {
         bench::atMost(kSceneNames.at(id), tookMs, 100, "ms");
         bench::atMost("", tookMs / frameMs, 1.5, "x the reference frame");
     }
     bench::note("the slowest other frame of a switch", slowestCoverMs / frameMs, "x the reference frame");
+    for (const auto& [id, tookMs] : bestSwitchMs) {
+        bench::atMost("the slowest frame of a switch to " + kSceneNames.at(id), tookMs / frameMs, 1.0,
+                      "x the reference frame");
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 /// A benchmark is a function that measures and states its figures:
 ///
@@ -29,6 +30,12 @@ double cpuSeconds();
 
 /// The same for the calling thread alone.
 double threadCpuMs();
+
+/// Time on the steady clock, in which a thread that waits on another still spends its frame.
+double wallMs();
+
+/// The middle one of the values.
+double median(std::vector<double> values);
 
 /// The least processor time that `work` took in `rounds` runs.
 double bestCpuSeconds(int rounds, const std::function<void()>& work);

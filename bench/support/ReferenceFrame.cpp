@@ -161,8 +161,7 @@ double ReferenceFrame::medianSeconds() const {
     for (double& seconds : rounds) {
         seconds = secondsPerFrame([this] { draw(); });
     }
-    std::ranges::nth_element(rounds, rounds.begin() + kRounds / 2);
-    return rounds[kRounds / 2];
+    return median(std::move(rounds));
 }
 
 }  // namespace bench

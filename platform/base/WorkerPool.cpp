@@ -2,20 +2,22 @@
 
 #include <algorithm>
 
-#include "base/Heap.h"
-
 namespace base {
 
 WorkerPool::WorkerPool(int threadCount) : _threadCount(std::max(threadCount, 1)) {}
 
 WorkerPool::~WorkerPool() {
+    std::deque<std::function<void()>> dropped;
     {
         const std::lock_guard lock(_mutex);
+        dropped.swap(_jobs);
         for (std::jthread& thread : _threads) {
             thread.request_stop();
         }
     }
     _posted.notify_all();
+    // What the dropped jobs hold goes outside the lock, while the running ones end.
+    dropped.clear();
     _threads.clear();
 }
 
@@ -39,9 +41,9 @@ void WorkerPool::post(std::function<void()> job) {
 void WorkerPool::work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (true) {
-        // Stopping is only asked for while the lock is held, so no wake-up is missed; queued jobs still run.
+        // Stopping is only asked for while the lock is held, so no wake-up is missed.
         _posted.wait(lock, [&] { return !_jobs.empty() || stop.stop_requested(); });
-        if (_jobs.empty()) {
+        if (stop.stop_requested()) {
             return;
         }
         std::function<void()> job = std::move(_jobs.front());
@@ -51,12 +53,6 @@ void WorkerPool::work(const std::stop_token& stop) {
         // What the job holds goes before the lock is taken again.
         job = nullptr;
         lock.lock();
-        if (_jobs.empty()) {
-            // Each thread allocates from a share of the heap of its own, which keeps what its jobs freed until told.
-            lock.unlock();
-            returnFreedMemory();
-            lock.lock();
-        }
     }
 }
 

@@ -13,7 +13,8 @@
 namespace base {
 
 /// A few threads that run short jobs, oldest first, so that the game's thread does not spend its frame on them. The
-/// threads start with the first job. Destroying the pool runs the jobs still queued, then ends the threads.
+/// threads start with the first job. Destroying the pool drops the jobs still queued unrun, lets the running ones
+/// finish, and ends the threads.
 class WorkerPool {
 public:
     explicit WorkerPool(int threadCount);
@@ -21,12 +22,13 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    /// One thread fewer than the processor has cores, and at most three: enough to keep up with a scene's pictures.
+    /// One thread fewer than the processor has cores, and at most two: enough to keep up with a scene's pictures.
     static WorkerPool& shared();
 
     void post(std::function<void()> job);
 
-    /// The value that `work` will make on one of the threads. An exception that it throws comes out of `get`.
+    /// The value that `work` will make on one of the threads. An exception that it throws comes out of `get`, and so
+    /// does a broken promise when the pool is destroyed before the job has started.
     template <class Work>
     std::future<std::invoke_result_t<Work>> run(Work work) {
         auto task = std::make_shared<std::packaged_task<std::invoke_result_t<Work>()>>(std::move(work));

@@ -120,7 +120,11 @@ void GameDriver::step(float seconds) {
     for (const float sample : _audio.advance(seconds)) {
         _loudness = std::max(_loudness, std::abs(sample));
     }
-    director().step(seconds);
+    if (_aroundFrame) {
+        _aroundFrame([&] { director().step(seconds); });
+    } else {
+        director().step(seconds);
+    }
 }
 
 void GameDriver::advance(float seconds) {

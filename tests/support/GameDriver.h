@@ -70,6 +70,10 @@ public:
     void goToScene(SceneIds::EScene id);
     /// Switch this off while a server holds a reply back.
     void setWaitsForReplies(bool waits) { _waitsForReplies = waits; }
+    /// Called with the game's part of each frame, which it must run once, so that it can be timed; null for none.
+    void setAroundFrame(std::function<void(const std::function<void()>& frame)> around) {
+        _aroundFrame = std::move(around);
+    }
 
     // Input, through the engine's hit testing. Points are design points.
 
@@ -118,6 +122,7 @@ private:
     audio::ManualOutput _audio;
     /// Those of the last start.
     std::optional<GameOptions> _options;
+    std::function<void(const std::function<void()>& frame)> _aroundFrame;
     double _owedMs = 0;
     float _loudness = 0;
     bool _started = false;

@@ -2,6 +2,10 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <latch>
+#include <mutex>
 #include <thread>
 
 #include "base/Files.h"
@@ -33,20 +37,71 @@ std::string halfRedPng() {
     return base::readFile(path).value_or("");
 }
 
-TEST(WorkerPool, RunsEveryJobOnceAndTheQueuedOnesBeforeItEnds) {
-    constexpr int kJobs = 500;
-    std::atomic<int> ran = 0;
-    std::vector<int> byJob(kJobs);
-    {
-        base::WorkerPool pool(3);
-        for (int job = 0; job < kJobs; ++job) {
-            pool.post([&, job] {
-                ++byJob[job];
-                ++ran;
-            });
-        }
+/// Keeps a pool's only thread busy until it is let go, or for a few seconds at most.
+class Hold {
+public:
+    void occupy(base::WorkerPool& pool) {
+        pool.post([this] {
+            std::unique_lock lock(_mutex);
+            _ranOut = !_letGo.wait_for(lock, std::chrono::seconds(3), [this] { return _isLetGo; });
+        });
     }
-    EXPECT_EQ(ran, kJobs);
+
+    void letGo() {
+        {
+            const std::lock_guard lock(_mutex);
+            _isLetGo = true;
+        }
+        _letGo.notify_all();
+    }
+
+    bool ranOut() {
+        const std::lock_guard lock(_mutex);
+        return _ranOut;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _letGo;
+    bool _isLetGo = false;
+    bool _ranOut = false;
+};
+
+/// The lines that the log gets from any thread.
+class LogLines {
+public:
+    std::vector<std::string> lines() {
+        const std::lock_guard lock(_mutex);
+        return _lines;
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::string> _lines;
+    base::LogRedirect _redirect{[this](const std::string& line) {
+        const std::lock_guard lock(_mutex);
+        _lines.push_back(line);
+    }};
+};
+
+std::string damagedPng() {
+    std::string damaged = halfRedPng();
+    damaged.resize(damaged.size() / 2);
+    return damaged;
+}
+
+TEST(WorkerPool, RunsEveryJobOnce) {
+    constexpr int kJobs = 500;
+    std::vector<int> byJob(kJobs);
+    std::latch ran(kJobs);
+    base::WorkerPool pool(3);
+    for (int job = 0; job < kJobs; ++job) {
+        pool.post([&, job] {
+            ++byJob[job];
+            ran.count_down();
+        });
+    }
+    ran.wait();
     EXPECT_THAT(byJob, testing::Each(1));
 }
 
@@ -86,24 +141,48 @@ TEST(PendingPicture, ManyDecodeAtOnceWhileOthersAreDroppedUnread) {
 }
 
 TEST(PendingPicture, ADamagedFileIsLoggedFromItsWorkerAndGivesATransparentPicture) {
-    std::vector<std::string> lines;
-    std::mutex linesMutex;
-    const base::LogRedirect redirect([&](const std::string& line) {
-        const std::lock_guard lock(linesMutex);
-        lines.push_back(line);
-    });
+    LogLines log;
     base::WorkerPool pool(2);
-    std::string damaged = halfRedPng();
-    damaged.resize(damaged.size() / 2);
-    PendingPicture picture(pool, damaged, Size(8, 4));
+    PendingPicture picture(pool, damagedPng(), Size(8, 4));
     while (!picture.isReady()) {
         std::this_thread::yield();
     }
     const engine::PreparedPicture prepared = picture.take();
     EXPECT_EQ(prepared.image.getWidth(), 8);
     EXPECT_EQ(prepared.image.at(0, 0).a, 0);
-    const std::lock_guard lock(linesMutex);
-    EXPECT_THAT(lines, testing::ElementsAre("a picture of 8 x 4 pixels is damaged"));
+    EXPECT_THAT(log.lines(), testing::ElementsAre("a picture of 8 x 4 pixels is damaged"));
+}
+
+TEST(PendingPicture, TakeDecodesHereAPictureThatNoWorkerHasStarted) {
+    Hold hold;
+    base::WorkerPool pool(1);
+    hold.occupy(pool);
+    PendingPicture picture(pool, halfRedPng(), Size(kSide, kSide));
+    const engine::PreparedPicture prepared = picture.take();
+    hold.letGo();
+    EXPECT_FALSE(hold.ranOut()) << "it waited behind the job before it";
+    EXPECT_EQ(prepared.image.at(kSide / 2, 0), Color(255, 0, 0, 255));
+}
+
+TEST(PendingPicture, QuittingDropsTheQueuedDecodesUnrun) {
+    LogLines log;
+    Hold hold;
+    std::vector<std::unique_ptr<PendingPicture>> pictures;
+    {
+        base::WorkerPool pool(1);
+        hold.occupy(pool);
+        for (int picture = 0; picture < 5; ++picture) {
+            pictures.push_back(std::make_unique<PendingPicture>(pool, damagedPng(), Size(8, 4)));
+        }
+        // Dropped with the decodes, this lets the held thread go at once.
+        const std::shared_ptr<void> letsGo(nullptr, [&](void*) { hold.letGo(); });
+        pool.post([letsGo] {});
+    }
+    EXPECT_FALSE(hold.ranOut());
+    EXPECT_THAT(log.lines(), testing::IsEmpty());
+    // Each can still be had, decoded by the thread that asks.
+    EXPECT_EQ(pictures.front()->take().image.getWidth(), 8);
+    EXPECT_THAT(log.lines(), testing::ElementsAre("a picture of 8 x 4 pixels is damaged"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <GLES2/gl2.h>
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <climits>
@@ -25,18 +24,6 @@ static_assert(sizeof(Color) == kChannels);
 
 const stbi_uc* bytesOf(std::string_view text) {
     return reinterpret_cast<const stbi_uc*>(text.data());
-}
-
-/// Pages of their own start with their length, and the pixels follow at this distance, which keeps them aligned.
-constexpr std::size_t kPagesHeader = 64;
-
-void unmapPages(void* pixels) {
-    if (pixels != nullptr) {
-        std::byte* start = static_cast<std::byte*>(pixels) - kPagesHeader;
-        std::size_t length = 0;
-        std::memcpy(&length, start, sizeof length);
-        munmap(start, length);
-    }
 }
 
 }  // namespace
@@ -85,22 +72,6 @@ Image Image::decode(std::string_view bytes) {
         return {};
     }
     return {width, height, std::move(decoded)};
-}
-
-Image Image::copyToOwnPages() const {
-    if (isEmpty()) {
-        return {};
-    }
-    const std::size_t bytes = pixelCount() * sizeof(Color);
-    const std::size_t length = kPagesHeader + bytes;
-    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (start == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    std::memcpy(start, &length, sizeof length);
-    auto* pixels = static_cast<std::byte*>(start) + kPagesHeader;
-    std::memcpy(pixels, data(), bytes);
-    return {_width, _height, Pixels(reinterpret_cast<Color*>(pixels), unmapPages)};
 }
 
 Image Image::readFrameBuffer(int width, int height) {

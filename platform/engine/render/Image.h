@@ -26,9 +26,6 @@ public:
     static Image decode(std::string_view bytes);
     /// The size that `decode` would give, from the header alone.
     static std::optional<Size> measure(std::string_view bytes);
-    /// A copy in memory pages of its own, which go back to the system as soon as it is freed. A picture made on one
-    /// thread and freed on another would otherwise leave its room with the first thread's share of the heap.
-    Image copyToOwnPages() const;
     /// Reads the bound GL frame buffer.
     static Image readFrameBuffer(int width, int height);
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "base/Log.h"
 #include "base/WorkerPool.h"
@@ -78,8 +79,8 @@ PreparedPicture PreparedPicture::prepare(Image image) {
 }
 
 PreparedPicture PreparedPicture::decode(const std::string& encoded, Size size) {
-    // It is freed on the game's thread once uploaded.
-    Image image = Image::decode(encoded).copyToOwnPages();
+    // A picture's pixels have pages of their own, so the thread that frees them once uploaded gives them back.
+    Image image = Image::decode(encoded);
     const auto width = static_cast<int>(size.width);
     const auto height = static_cast<int>(size.height);
     if (image.isEmpty()) {
@@ -90,12 +91,23 @@ PreparedPicture PreparedPicture::decode(const std::string& encoded, Size size) {
 }
 
 PendingPicture::PendingPicture(base::WorkerPool& workers, std::string encoded, Size size)
-    : _result(workers.run([encoded = std::move(encoded), size, dropped = _dropped] {
-          return *dropped ? PreparedPicture{} : PreparedPicture::decode(encoded, size);
-      })) {}
+    : _job(std::make_shared<Job>()), _result(_job->decoded.get_future()) {
+    _job->encoded = std::move(encoded);
+    _job->size = size;
+    workers.post([job = _job] {
+        if (job->claimed.exchange(true)) {
+            return;
+        }
+        try {
+            job->decoded.set_value(PreparedPicture::decode(std::exchange(job->encoded, {}), job->size));
+        } catch (...) {
+            job->decoded.set_exception(std::current_exception());
+        }
+    });
+}
 
 PendingPicture::~PendingPicture() {
-    *_dropped = true;
+    _job->claimed = true;
 }
 
 bool PendingPicture::isReady() const {
@@ -103,8 +115,31 @@ bool PendingPicture::isReady() const {
     return _result.wait_for(0s) == std::future_status::ready;
 }
 
+namespace {
+
+std::atomic<double> longestWaitSeconds = 0;
+
+void noteWait(std::chrono::steady_clock::time_point since) {
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - since;
+    double longest = longestWaitSeconds;
+    while (waited.count() > longest && !longestWaitSeconds.compare_exchange_weak(longest, waited.count())) {
+    }
+}
+
+}  // namespace
+
 PreparedPicture PendingPicture::take() {
+    if (!_job->claimed.exchange(true)) {
+        return PreparedPicture::decode(std::exchange(_job->encoded, {}), _job->size);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    _result.wait();
+    noteWait(start);
     return _result.get();
+}
+
+double PendingPicture::takeLongestWaitSeconds() {
+    return longestWaitSeconds.exchange(0);
 }
 
 }  // namespace engine

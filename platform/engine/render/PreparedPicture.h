@@ -55,11 +55,22 @@ public:
     PendingPicture& operator=(const PendingPicture&) = delete;
 
     bool isReady() const;
-    /// Waits for the picture if need be. Only once.
+    /// The picture, decoded here when no worker has started on it, so that the caller never waits behind the jobs
+    /// queued before it; otherwise it waits for the worker that decodes it. Only once.
     PreparedPicture take();
+    /// The longest that a `take` has kept its thread waiting on a worker since the last call, in seconds.
+    static double takeLongestWaitSeconds();
 
 private:
-    std::shared_ptr<std::atomic<bool>> _dropped = std::make_shared<std::atomic<bool>>(false);
+    struct Job {
+        std::string encoded;
+        Size size;
+        /// Set by the first to start on the picture: a worker, `take`, or the destructor, which drops it.
+        std::atomic<bool> claimed = false;
+        std::promise<PreparedPicture> decoded;
+    };
+
+    std::shared_ptr<Job> _job;
     std::future<PreparedPicture> _result;
 };
 

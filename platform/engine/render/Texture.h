@@ -25,7 +25,7 @@ public:
     ~Texture() override;
 
     Size getSize() const { return _size; }
-    /// Whether `upload` would wait for the workers.
+    /// Whether the workers have yet to finish its picture, which `upload` would then decode or wait for.
     bool isDecoding() const;
     /// Whether every pixel is known to be opaque; false before the upload.
     bool isOpaque() const { return _opaque; }

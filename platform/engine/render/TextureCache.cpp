@@ -42,7 +42,6 @@ void TextureCache::uploadNew() {
         return;
     }
     for (const auto& [path, texture] : _textures) {
-        // A frame that draws a picture still being decoded waits for it; one that does not leaves it to a later frame.
         if (texture->isDecoding()) {
             _hasNew = true;
         } else {

@@ -20,8 +20,9 @@ public:
     void clear();
     std::size_t size() const { return _textures.size(); }
 
-    /// Uploads what was loaded and decoded since the last call, so that no picture stalls the frame that first shows
-    /// it.
+    /// Uploads what was loaded since the last call and is ready: made here, or decoded by the workers. A picture that a
+    /// worker has yet to finish is left for a later call, or for the first frame that draws it, which decodes it itself
+    /// unless a worker has started on it and then waits for that one picture.
     void uploadNew();
 
 private:
