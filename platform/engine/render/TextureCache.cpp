@@ -6,13 +6,16 @@
 
 namespace engine {
 
-Ref<Texture> TextureCache::load(const std::string& path) {
+Ref<Texture> TextureCache::load(const std::string& name) {
+    // Two names of one file, such as one with its search folder and one without, share its texture.
+    const FileUtils& files = FileUtils::getInstance();
+    const std::string path = files.fullPath(name);
     if (const auto found = _textures.find(path); found != _textures.end()) {
         return found->second;
     }
-    Ref<Texture> texture = Texture::createFromEncoded(FileUtils::getInstance().readText(path));
+    Ref<Texture> texture = path.empty() ? nullptr : Texture::createFromEncoded(files.readText(path));
     if (!texture) {
-        base::reportMissing("picture", path);
+        base::reportMissing("picture", name);
         return nullptr;
     }
     _textures.emplace(path, texture);

@@ -11,8 +11,9 @@ class TextureCache {
 public:
     static TextureCache& getInstance() { return immortal<TextureCache>(); }
 
-    /// Null, and reported as missing, when the file is not there or is no picture.
-    Ref<Texture> load(const std::string& path);
+    /// The texture of the file that the name finds, one for each file whatever name finds it. Null, and reported as
+    /// missing, when the file is not there or is no picture.
+    Ref<Texture> load(const std::string& name);
     /// The picture that another file names, relative to that file's folder, which the name may not leave.
     Ref<Texture> loadBeside(const std::string& namingFile, const std::string& name);
     /// Drops the textures that only the cache holds.

@@ -380,6 +380,22 @@ TEST_F(RenderTest, CachesDropWhatIsUnusedAndAnAtlasRestoresIt) {
     EXPECT_EQ(TextureCache::getInstance().size(), 0U);
 }
 
+TEST_F(RenderTest, EveryNameOfAPictureFileGivesItsOneTexture) {
+    // A second texture of one file would be decoded again, and drawn before its picture is ready.
+    ASSERT_TRUE(quarters().savePng(resources.write("UI/art/sheet.png", "")));
+    resources.write("UI/art/sheet.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>blue</key><dict><key>frame</key><string>{{0,10},{10,10}}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)");
+    TextureCache& textures = TextureCache::getInstance();
+    const Ref<Texture> texture = textures.load("art/sheet.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(textures.load("UI/art/sheet.png"), texture);
+    EXPECT_EQ(textures.load(resources.path() + "UI/art/sheet.png"), texture);
+    ASSERT_TRUE(frames.addAtlas("UI/art/sheet.plist"));
+    EXPECT_EQ(frames.get("blue")->getTexture(), texture.get());
+    EXPECT_EQ(textures.size(), 1U);
+}
+
 TEST_F(RenderTest, AtlasesAndAnimationsReadFractionsWhateverTheHostsLocale) {
     const support::DecimalComma comma;
     ASSERT_TRUE(comma.isActive());
