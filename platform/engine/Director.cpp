@@ -123,12 +123,14 @@ void Director::draw() {
         _runningScene->beforeDraw();
     }
     gl::bindWindow();
-    const Ref<Node> root = _runningScene ? Ref<Node>(_runningScene) : Node::create();
+    const Ref<Node> root = _runningScene ? Ref<Node>(&_runningScene->drawnNode()) : Node::create();
     const Rect picture = _window->getPictureArea();
     if (picture.size != _window->getFrameSize()) {
         Renderer::clear(_window->getFrameSize(), kBlack);
     }
-    _renderer->render(*root, {}, picture, kBlack);
+    // A child drawn alone stays where it is in the scene.
+    const Affine toWorld = root->getParent() ? root->getParent()->getNodeToParentTransform() : Affine();
+    _renderer->render(*root, toWorld, picture, kBlack);
 }
 
 void Director::present() {

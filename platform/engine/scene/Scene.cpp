@@ -12,4 +12,8 @@ Scene::Scene() {
     Node::setContentSize(Director::getInstance().getDesignSize());
 }
 
+Node& Scene::drawnNode() {
+    return _drawnAlone && _drawnAlone->getParent() == this ? *_drawnAlone : *this;
+}
+
 }  // namespace engine

@@ -12,6 +12,15 @@ public:
 
     /// Precedes each frame that is really drawn: the place to capture nodes into render textures.
     virtual void beforeDraw() {}
+
+    /// While set, and still a child, `child` is the only part of the scene that frames draw: it hides the rest, whose
+    /// pictures need not be ready yet. Null draws the whole scene again.
+    void drawAlone(Ref<Node> child) { _drawnAlone = std::move(child); }
+    /// What a frame draws: the scene, or the child drawn alone.
+    Node& drawnNode();
+
+private:
+    Ref<Node> _drawnAlone;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kCoverLayout = "transcene/transcene.csb";
 constexpr int kCoverClosedFrame = 65;
 constexpr int kCoverOpenFrame = 140;
+/// Until this frame the curtains meet and hide the whole scene.
+constexpr int kCurtainsPartFrame = 84;
 constexpr float kCoverSpeed = 2;
 /// Above whatever a scene adds to itself while the cover moves.
 constexpr int kCoverZOrder = 10000;
@@ -76,6 +78,9 @@ void TransScene::transToScene(SceneIds::EScene scene) {
 }
 
 void TransScene::update(float dt) {
+    if (_phase == Phase::Opening && _timeline->getCurrentFrame() >= kCurtainsPartFrame) {
+        _current->drawAlone(nullptr);
+    }
     if (dt >= kQuietFrameSeconds) {
         return;
     }
@@ -106,6 +111,9 @@ void TransScene::removeCover() {
     if (_timeline) {
         _timeline->stop();
     }
+    if (_current) {
+        _current->drawAlone(nullptr);
+    }
     _cover->removeFromParent();
 }
 
@@ -127,6 +135,9 @@ void TransScene::swapScenes() {
         base::log("Scene %d could not be built", _target);
     }
     prepareCover(kCoverClosedFrame, kCoverOpenFrame, &TransScene::finishOpening);
+    // Frames draw the shut cover alone, so that none waits for a picture of the new scene that the workers still
+    // decode: they have until the curtains part.
+    _current->drawAlone(_cover);
 }
 
 void TransScene::waitToOpen() {

@@ -38,6 +38,19 @@ private:
     EScene _id;
 };
 
+/// Notes the first frame that draws it.
+class DrawnNote : public engine::Node {
+protected:
+    void draw(engine::Renderer& /*renderer*/, const engine::Affine& /*toWorld*/) override {
+        if (!std::exchange(_drawn, true)) {
+            events.emplace_back("drawn");
+        }
+    }
+
+private:
+    bool _drawn = false;
+};
+
 template <SceneIds::EScene... Ids>
 SceneTable notingScenes() {
     return {{Ids, [](RGame*) -> engine::Ref<RScene> { return engine::makeRef<NotingScene>(Ids); }}...,
@@ -87,6 +100,16 @@ TEST_F(Switcher, BuildsTheSceneBehindACoverThatTakesEveryTouch) {
     EXPECT_THAT(events, ElementsAre("15 init", "15 begin", "15 over"));
     tapAt({568, 320});
     EXPECT_EQ(events.back(), "15 tap");
+}
+
+TEST_F(Switcher, DrawsTheShutCoverAloneUntilTheCurtainsPart) {
+    duringInit = [](RScene& scene) { scene.addChild(engine::makeRef<DrawnNote>()); };
+    switcher->transToScene(EScene_Main);
+    while (switcher->isSwitching()) {
+        step();
+        engine::Director::getInstance().draw();
+    }
+    EXPECT_THAT(events, ElementsAre("1 init", "1 begin", "drawn", "1 frames", "1 over"));
 }
 
 TEST_F(Switcher, TheCoverWaitsOutLongFrames) {
