@@ -65,7 +65,8 @@ struct SwitchFrames {
     /// In processor time, while the cover closes over the old scene and opens over the new one; the frame that makes
     /// the new scene is the figure above.
     double slowestCoverMs = 0;
-    /// In wall time, from the frame of the tap that asks for the scene to the third frame that the new scene draws.
+    /// In wall time, from the frame of the tap that asks for the scene until the cover has opened and the new scene
+    /// has had three frames: the shut cover is drawn alone, so the new scene's first drawn frames come as it opens.
     double slowestMs = 0;
 };
 
@@ -84,9 +85,7 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
         glFinish();
         const double tookMs = bench::threadCpuMs() - startMs;
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
-        if (framesOfTheNewScene < kFramesOfTheNewScene) {
-            slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - wallStartMs);
-        }
+        slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - wallStartMs);
         // The loading scene may turn to the play within these frames.
         framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
     }
