@@ -6,9 +6,10 @@
 namespace engine {
 namespace {
 
-constexpr float kDefaultThresholdShare = 1.0f / 3;
-/// A throw is taken to go on for this long when its target is chosen.
-constexpr float kThrowSeconds = 0.15f;
+/// Of the spacing, which is a page's width with its gap.
+constexpr float kDefaultThresholdShare = 0.25f;
+/// A finger that leaves this fast turns the page however short its drag.
+constexpr float kFlickPointsPerSecond = 400;
 /// Of a drag beyond the first or last page, the pages follow this share, and no further than this many pages.
 constexpr float kOverdrag = 0.25f;
 constexpr float kSnapRatePerSecond = 12;
@@ -182,8 +183,10 @@ bool PageView::canDrag() const {
 
 void PageView::onDragBegan() {
     _positionAtDragStart = _position;
-    // Catching the pages before they rest continues the turn that was reported already.
-    if (!std::exchange(_snapTarget, std::nullopt)) {
+    // Catching the pages before they rest continues the turn that was reported already, from the page it was bound for.
+    const std::optional<int> caught = std::exchange(_snapTarget, std::nullopt);
+    _dragBase = caught.value_or(nearest(_position));
+    if (!caught) {
         report(PageEvent::TouchBegan);
         report(PageEvent::Moving);
     }
@@ -200,13 +203,16 @@ void PageView::onDragMoved(float distanceSinceBegan) {
 }
 
 void PageView::onDragEnded(float pointsPerSecond) {
-    const float thrownTo = _position - pointsPerSecond * kThrowSeconds / spacing();
-    const float turnedPoints = (thrownTo - _positionAtDragStart) * spacing();
+    // Positive towards the later pages, which come in from the right.
+    const float draggedPoints = (_position - _positionAtDragStart) * spacing();
     const float threshold = _usesThreshold ? _threshold : spacing() * kDefaultThresholdShare;
 
-    int target = nearest(thrownTo);
-    if (target == nearest(_positionAtDragStart) && std::abs(turnedPoints) >= threshold) {
-        target += turnedPoints > 0 ? 1 : -1;
+    // However far or fast, one drag turns one page at most.
+    int target = _dragBase;
+    if (std::abs(pointsPerSecond) >= kFlickPointsPerSecond) {
+        target += pointsPerSecond < 0 ? 1 : -1;
+    } else if (std::abs(draggedPoints) >= threshold) {
+        target += draggedPoints > 0 ? 1 : -1;
     }
     _snapTarget = goesRound() ? target : std::clamp(target, 0, std::max(0, countWithoutMarker() - 1));
 }

@@ -54,8 +54,8 @@ public:
     void setAlphaAndSizeCallback(PageCallback callback) { _pageCallback = std::move(callback); }
     /// Between the centres of neighbouring pages; 0 is the view's width.
     void setPageSpacing(float spacing);
-    /// How far a slow drag must go to turn the page, in points. It counts only while it is in use; otherwise a third of
-    /// the spacing does.
+    /// How far a slow drag must go to turn the page, in points. It counts only while it is in use; otherwise a quarter
+    /// of the spacing does. A quick flick turns the page however short it is, and no drag turns more than one page.
     void setCustomScrollThreshold(float threshold) { _threshold = threshold; }
     void setUsingCustomScrollThreshold(bool inUse) { _usesThreshold = inUse; }
 
@@ -98,6 +98,8 @@ private:
     /// Which page is in the middle; it has a fraction during a turn, and may leave the row's range while cycling.
     float _position = 0;
     float _positionAtDragStart = 0;
+    /// The page that a drag turns away from, or back to.
+    int _dragBase = 0;
     std::optional<int> _snapTarget;
     bool _cycles = false;
     float _centerScale = 1;

@@ -77,6 +77,50 @@ TEST_F(PageViewTest, AShortFlickTurnsAndCatchingThePagesContinuesThatTurn) {
     EXPECT_THAT(events, ElementsAre(TouchBegan, Moving, TurnFinished));
 }
 
+TEST_F(PageViewTest, ADragPastAQuarterOrAFlickTurnsOnePageAndASlowShortOneSpringsBack) {
+    struct Look {
+        float spacing;
+        PageView::SideSizeChange sizeChange;
+        float centerScale;
+        float sideScale;
+    };
+    struct Case {
+        float shareOfSpacing;
+        float pointsPerSecond;
+        int turned;
+    };
+    constexpr int kStartPage = 2;
+    // The hub's look and the challenge chapters' look, whose spacing shrinks with their pages.
+    for (const Look look : {Look{356, PageView::SideSizeChange::KeepSpacing, 1, 0.8f},
+                            Look{560, PageView::SideSizeChange::ScaleSpacing, 0.8f, 0.75f}}) {
+        view->removeAllPages();
+        addPages(5);
+        view->setCycleEnabled(true);
+        view->setPageSpacing(look.spacing);
+        view->setSideSizeChange(look.sizeChange);
+        view->setCenterWidget(look.centerScale);
+        view->setSideWidget(255, look.sideScale);
+        const float spacing = look.sizeChange == PageView::SideSizeChange::ScaleSpacing
+                                  ? look.spacing * (look.centerScale + look.sideScale) / 2
+                                  : look.spacing;
+        for (const Case each : {Case{0.15f, 60, 0}, Case{0.22f, 200, 0}, Case{0.3f, 50, 1}, Case{0.28f, 200, 1},
+                                Case{0.48f, 280, 1}, Case{1.26f, 300, 1}, Case{1.26f, 1500, 1}, Case{2, 350, 1},
+                                Case{2.2f, 2000, 1}, Case{0.11f, 800, 1}, Case{0.17f, 600, 1}}) {
+            for (const int direction : {1, -1}) {
+                view->scrollToPage(kStartPage);
+                const float distance = each.shareOfSpacing * spacing;
+                const auto moves = std::max(1L, std::lround(distance / each.pointsPerSecond / support::kFrameSeconds));
+                drag(kMiddle, kMiddle - Vec2(static_cast<float>(direction) * distance, 0), static_cast<int>(moves));
+                advance(1);
+                EXPECT_EQ(view->getCurrentPageIndex(), kStartPage + direction * each.turned)
+                    << distance << " points at " << each.pointsPerSecond << " points a second, towards " << direction
+                    << ", spacing " << spacing;
+                EXPECT_THAT(middleOf(view->getCurrentPageIndex()), isNear(kMiddle));
+            }
+        }
+    }
+}
+
 TEST_F(PageViewTest, CyclingGoesRoundBothWaysAndSkipsTheMarker) {
     addPages(3);
     view->setCycleEnabled(true);
@@ -150,6 +194,8 @@ TEST_F(PageViewTest, WithoutAMarkerOrClippingAllPagesStandInARowAlsoInAClone) {
     tap(kMiddle + Vec2(2 * kPageWidth - 100, 0));
     EXPECT_THAT(clicked, ElementsAre(2));
     slide(-2 * kPageWidth);
+    EXPECT_EQ(view->getCurrentPageIndex(), 1);
+    slide(-kPageWidth);
     EXPECT_EQ(view->getCurrentPageIndex(), 2);
 }
 
