@@ -116,6 +116,31 @@ TEST_F(MainHub, OpensAtTheModeEnteredLastAndIgnoresTapsOnSidePages) {
     }
 }
 
+TEST_F(MainHub, ASwipeTurnsTheCarouselByOneCard) {
+    logInAsSamplePlayer(*this);
+    ASSERT_EQ(currentPage(), "panel_tiaozhan");
+    const engine::Vec2 middle = centerOf("pageview_select_mode");
+    // A finger that rests before it lifts throws nothing.
+    const auto swipe = [&](float distance, float seconds, float restSeconds = 0) {
+        fingerDown(0, middle);
+        const long frames = std::lround(seconds / kFrameSeconds);
+        for (long frame = 1; frame <= frames; ++frame) {
+            fingerMove(0, middle + engine::Vec2(distance * static_cast<float>(frame) / static_cast<float>(frames), 0));
+            step();
+        }
+        advance(restSeconds);
+        fingerUp(0, middle + engine::Vec2(distance, 0));
+        settle();
+        return currentPage();
+    };
+    // 170 pixels in a window of 1704 by 960.
+    EXPECT_EQ(swipe(-115, 0.8F, 0.3F), "panel_huodong");
+    screenshot("hub_swiped");
+    EXPECT_EQ(swipe(450, 0.15F), "panel_tiaozhan");
+    EXPECT_EQ(swipe(430, 0.6F), "panel_juqing");
+    EXPECT_EQ(swipe(-60, 0.6F, 0.3F), "panel_juqing");
+}
+
 TEST_F(MainHub, TheWornPortraitSpeaksItsThreeLinesInTurn) {
     logInAsSamplePlayer(*this);
     EXPECT_EQ(find<engine::ImageView>("xianling")->getPictureName(), "guide/headimage_merolind.png");

@@ -101,6 +101,31 @@ TEST_F(Challenge, OpensOnTheChapterOfTheNextGateAndKeepsClosedChaptersShut) {
     screenshot("gates_three_songs");
 }
 
+TEST_F(Challenge, ASwipeTurnsTheChaptersByOne) {
+    logInAt(20, 6);
+    enterMode(*this, RScene::EScene_ChallengeChapter);
+    const engine::Vec2 middle = centerOf("pageview_chapter");
+    // A finger that rests before it lifts throws nothing.
+    const auto swipe = [&](float distance, float seconds, float restSeconds = 0) {
+        fingerDown(0, middle);
+        const long frames = std::lround(seconds / kFrameSeconds);
+        for (long frame = 1; frame <= frames; ++frame) {
+            fingerMove(0, middle + engine::Vec2(distance * static_cast<float>(frame) / static_cast<float>(frames), 0));
+            step();
+        }
+        advance(restSeconds);
+        fingerUp(0, middle + engine::Vec2(distance, 0));
+        settle();
+        return textOf("text_index");
+    };
+    EXPECT_EQ(swipe(450, 0.15F), "2/3");
+    // 170 pixels in a window of 1704 by 960.
+    EXPECT_EQ(swipe(115, 0.8F, 0.3F), "1/3");
+    EXPECT_EQ(swipe(-420, 0.6F), "2/3");
+    screenshot("chapters_swiped");
+    EXPECT_EQ(swipe(-70, 0.6F, 0.3F), "2/3");
+}
+
 TEST_F(Challenge, AGateOfTwoSongsStraightAfterAFreePlayIsPassedWithItsOwnScore) {
     logInAt(9, 3);
     servers().beginGame_FreeMode(11, {}, {});
