@@ -61,7 +61,6 @@ void RSceneFreeMode::initClickEvent() {
     onTapOrLongPress(picture, play, [this] { openSongCard(getSelectedSchemeId()); });
     // A drag that starts on the picture turns the shelf behind it.
     picture->setSwallowTouches(false);
-    onSilentTap(_songDetail, "button_play", play);
 
     onTap(widget("button_pingfen"), [this] { _records.openScoreTab(); });
     onTap(widget("button_paihang"), [this] { getTop50RankingList(); });

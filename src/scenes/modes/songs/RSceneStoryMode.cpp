@@ -93,7 +93,6 @@ void RSceneStoryMode::addSongPage(engine::PageView& view, int schemeId) {
     picture->setTag(schemeId);
     onTapOrLongPress(
         picture, [this, schemeId] { enterGame(schemeId); }, [this, schemeId] { openSongCard(schemeId); });
-    onSilentTap(page.get(), "button_play", [this, schemeId] { enterGame(schemeId); });
     view.addPage(page);
 }
 
