@@ -153,6 +153,9 @@ TEST_F(PieceTabs, HeadImagesAreOrderedFilteredWornAndDescribed) {
     EXPECT_THAT(homeItemIds(), ElementsAre(2, kAstrevel, kMerolind, 1, kCorisel, 22, kPallowen, kDora));
     tapAndSettle("chip_top_btn_d");
     EXPECT_THAT(homeItemIds(), ElementsAre(kCorisel, kDora));
+    const auto* effect = child<engine::Text>(homeItem(kDora), "chip_lo_des");
+    EXPECT_FLOAT_EQ(effect->getFontSize(), 14);
+    EXPECT_EQ(effect->getTextColor(), engine::kWhite);
 
     proxy.on("/user/headImage/", Fault::refuse(1));
     tapInHomeItem(*this, kCorisel, "chip_lo_pic");

@@ -39,6 +39,7 @@ struct Filter {
 constexpr std::array<Filter, 6> kFilters = {{{"all", ""}, {"s", "S"}, {"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}}};
 
 constexpr float kEffectRise = 40;
+constexpr float kEffectFontSize = 14;
 constexpr float kComposeFadeSeconds = 0.5F;
 
 PieceCache& pieceStore() {
@@ -181,8 +182,13 @@ void RLayerUHPieces::setItem(engine::Widget* item, const PieceCustom& entry) {
     item->setTag(entry.id());
     child<ImageView>(item, "chip_lo_pic")->loadTexture(face.picture);
     child<ImageView>(item, "chip_lo_lvl")->loadTexture(qualityFrame(entry.quality));
-    child<Text>(item, "chip_lo_name")->setString(face.name);
+    auto* name = child<Text>(item, "chip_lo_name");
+    name->setString(face.name);
+    UIUtils::enableOutline(name, engine::kBlack, 1);
     auto* effect = child<Text>(item, "chip_lo_des");
+    effect->setTextColor(engine::kWhite);
+    effect->setFontSize(kEffectFontSize);
+    UIUtils::enableOutline(effect, engine::kBlack, 1);
     effect->setString(face.effect);
     effect->setPositionY(_desBaseY + (face.raisesEffect ? kEffectRise : 0));
 
