@@ -60,9 +60,11 @@ bool RLayerUHFriends::init() {
     onTap(_addButton, [this] { addFriend(); });
 
     _friendList = child<ListView>(_friendsPanel, "listview_friends");
-    _friendList->setItemTemplate(child(_friendList, "panel_ranking_item"));
+    _friendList->setItemTemplate(child(_friendList, "panel_friend_item/node_friend_item/panel_ranking_item"));
+    _friendList->removeAllItems();
     _giftList = child<ListView>(_friendsPanel, "listview_donates");
     _giftList->setItemTemplate(child(_giftList, "panel_donate_item"));
+    _giftList->removeAllItems();
 
     initFriendList();
     initFriendDonates();
