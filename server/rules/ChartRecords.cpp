@@ -29,6 +29,12 @@ void own(Player& player, int chartId, bool unlock) {
     }
 }
 
+/// Whether the chart is on trial, stays his when the trial ends, and holds a clear.
+bool holdsClearKeptFromTrial(const Player& player, int chartId) {
+    const model::SchemeScore* owned = findRecord(player.user.getUserSchemeRelations(), chartId);
+    return isOnTrial(player, chartId) && owned != nullptr && model::isCleared(owned->getHonour());
+}
+
 /// The same song's chart that is `step` difficulties harder, or null.
 const model::Scheme* neighbourOf(const model::Scheme& chart, int step, const Catalogues& catalogues) {
     return findBy(catalogues.songs.at(chart.getMusicId()).getSchemes(), &model::Scheme::getDifficulty,
@@ -79,7 +85,8 @@ void endTrials(Player& player) {
 void giveSong(Player& player, const model::Music& song) {
     const auto& charts = song.getSchemes();
     for (std::size_t slot = 0; slot < std::min(charts.size(), kChartsGivenWithSong); ++slot) {
-        own(player, charts[slot].getId(), slot == 0);
+        // A clear made on trial counts once that chart is his, as it is here by the time the next is given.
+        own(player, charts[slot].getId(), slot == 0 || holdsClearKeptFromTrial(player, charts[slot - 1].getId()));
     }
 }
 

@@ -22,8 +22,9 @@ void startTrial(Player& player, int chartId);
 /// What a trial unlocked is locked again; what he owns keeps its results and unlocks.
 void endTrials(Player& player);
 
-/// Gives the song's first three charts, of which the first is unlocked; the others open by clearing the one before.
-/// Best results and unlocks of his own are never lost; results on trial come along, the trial's unlock does not.
+/// Gives the song's first three charts, of which the first is unlocked; the others open by clearing the one before,
+/// and are unlocked already when that one was cleared on trial. Best results and unlocks of his own are never lost;
+/// results on trial come along, the trial's unlock does not.
 void giveSong(Player& player, const model::Music& song);
 
 /// Gives one chart, unlocked when it is the song's first or the one before it is cleared.

@@ -168,10 +168,10 @@ void MusicPlayer::tick(float frameMs) {
         units.flowers.update(getGameFactor()->auto_play);
         units.clock.advance(frameMs);
         tickNoteEvent2();
+        // Only in frames that play: a revive's full life fills the bar once its countdown is over.
+        units.hud.refreshHPLoadingBar();
         units.hud.showTime(units.clock.trackPercent());
     }
-    // Also while paused, so that the full life of a revive fills the bar during its countdown.
-    units.hud.refreshHPLoadingBar();
 }
 
 void MusicPlayer::tickNoteEvent2() {

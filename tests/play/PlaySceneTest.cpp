@@ -182,7 +182,24 @@ TEST_F(PlayScene, ThreeRevivesCostMoreEachTimeAndThenTheSongIsLost) {
     EXPECT_EQ(server().user(user().getId()).getBrokenChart(), gemsBefore - 120);
 }
 
-TEST_F(PlayScene, AReviveShowsFullLifeDuringItsCountdownAndJudgesNothingInIt) {
+TEST_F(PlayScene, TheLifeBarMovesOnlyInFramesThatPlay) {
+    logIn();
+    openGate(2, 2);
+    const auto lifeBar = [] { return find<engine::LoadingBar>("hp_loadingbar")->getPercent(); };
+    const float atTheStartPanel = lifeBar();
+    advance(1.5f);
+    EXPECT_EQ(lifeBar(), atTheStartPanel);
+
+    startSong(*this);
+    const float atTheStart = lifeBar();
+    constexpr int kFrames = 6;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        step();
+    }
+    EXPECT_NEAR(lifeBar(), atTheStart + kFrames * 5.f / 3, 0.01f);
+}
+
+TEST_F(PlayScene, AReviveRefillsLifeBeforeItsCountdownAndJudgesNothingInIt) {
     // Five notes end the life, and the next come after the countdown.
     std::vector<ChartEvent> chart = taps(5);
     for (int index = 0; index < 4; ++index) {
@@ -204,11 +221,14 @@ TEST_F(PlayScene, AReviveShowsFullLifeDuringItsCountdownAndJudgesNothingInIt) {
     EXPECT_EQ(player().getCurrentTimeInMs(), diedAtMs);
     EXPECT_EQ(score().resultCounts, counts);
     EXPECT_EQ(score().hp, 100);
-    // It comes to rest one step short.
-    EXPECT_NEAR(lifeBar(), 99, 5.f / 3);
+    // The bar moves only while the song plays, a step a frame.
+    EXPECT_EQ(lifeBar(), 0);
 
     stepUntil([] { return player().isPlaying(); }, 2);
     Fingers fingers(player());
+    playTo(fingers, diedAtMs + 500);
+    EXPECT_GT(lifeBar(), 0);
+    EXPECT_LT(lifeBar(), 99 - 5.f / 3);
     playTo(fingers, diedAtMs + 1500);
     screenshot("play_revive_after");
     playTo(fingers, 8500);

@@ -135,6 +135,46 @@ TEST(ServerCatalogues, HoldWhatTheScreensCountOn) {
     expectPictures("PropImages/", catalogues.props);
 }
 
+/// What a mail carries, in the words that its text must hold: "500 Gold, 30 Gems and 2 Honey Pots".
+std::string wordsFor(const model::Award& attachment, const server::Catalogues& catalogues) {
+    std::vector<std::string> items;
+    const auto amount = [&](int count, const std::string& singular, const std::string& plural) {
+        if (count > 0) {
+            items.push_back(std::to_string(count) + " " + (count == 1 ? singular : plural));
+        }
+    };
+    amount(attachment.getGold(), "Gold", "Gold");
+    amount(attachment.getBrokenChart(), "Gem", "Gems");
+    for (const model::UserProp& prop : attachment.getProps()) {
+        const std::string& name = catalogues.props.at(prop.getId()).getName();
+        amount(prop.getCount(), name, name + "s");
+    }
+    for (const model::Piece& piece : attachment.getPieces()) {
+        const std::string of = piece.getPieceType() == 0
+                                   ? " of the " + catalogues.headImages.at(piece.getPieceId()).getName() + " portrait"
+                                   : " of the " + catalogues.equips.at(piece.getPieceId()).getName() + " gear";
+        amount(piece.getPieceNumber(), "piece" + of, "pieces" + of);
+    }
+    EXPECT_EQ(attachment.getExperience() + attachment.getMuscle(), 0) << "not put in words yet";
+    EXPECT_TRUE(attachment.getMusics().empty() && attachment.getHeadImages().empty() && attachment.getEquips().empty())
+        << "not put in words yet";
+    std::string words;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        words += (index == 0 ? "" : index + 1 == items.size() ? " and " : ", ") + items[index];
+    }
+    return words;
+}
+
+TEST(ServerCatalogues, EveryMailSaysWhatItCarries) {
+    const auto catalogues = server::loadCatalogues(support::servedContentFolder());
+    ASSERT_FALSE(catalogues.startingMails.empty());
+    for (const server::StartingMail& entry : catalogues.startingMails) {
+        const std::string words = wordsFor(entry.mail.getAttachment(), catalogues);
+        EXPECT_THAT(words, testing::Not(testing::IsEmpty())) << entry.mail.getTitle();
+        EXPECT_THAT(entry.mail.getContent(), HasSubstr(words)) << entry.mail.getTitle();
+    }
+}
+
 /// The score of a perfect play without modifiers.
 double perfectScore(const std::string& chartTag) {
     const base::JsonDocument tuning(

@@ -190,10 +190,12 @@ TEST_F(ServerPlay, ATrialChartIsNotOwnedUntilItIsBought) {
     EXPECT_FALSE(chart(71).hasSchemeId());
     send("POST /user/goods/102");
     EXPECT_EQ(chart(71).getMultipleScore(), 50000);
-    EXPECT_FALSE(chart(72).getUnlockFlag()) << "the trial's unlock is not his own";
-    send("POST /user/free/scheme/72/start", "[]");
+    EXPECT_TRUE(chart(72).getUnlockFlag()) << "the clear on trial came along";
+    EXPECT_FALSE(chart(82).getUnlockFlag()) << "the trial's unlock is not his own";
+    send("POST /user/free/scheme/82/start", "[]");
     send("GET /user/schemes");
-    EXPECT_EQ(client.game("POST /user/free/scheme/72/start", "[]").status, Status::Locked) << "the trial has ended";
+    EXPECT_EQ(client.game("POST /user/free/scheme/82/start", "[]").status, Status::Locked) << "the trial has ended";
+    EXPECT_EQ(client.game("POST /user/free/scheme/72/start", "[]").status, Status::Ok);
 }
 
 }  // namespace

@@ -44,11 +44,16 @@ TEST_F(ServerTrial, ItsUnlocksEndWithItAndWhatWasEarnedMeanwhileStays) {
         std::function<void()> steps;
         std::map<int, bool> owned;
     } cases[] = {
-        {"trial then grant", true, giveSong, {{71, true}, {72, false}, {73, false}}},
+        // The Normal chart's clear on trial opens Hard once the song is his.
+        {"trial then grant", true, giveSong, {{71, true}, {72, false}, {73, true}}},
         {"trial, grant, then a clear of the chart before",
          true,
          [&] { giveSong(), play(71, 2, 100); },
-         {{71, true}, {72, true}, {73, false}}},
+         {{71, true}, {72, true}, {73, true}}},
+        {"trial, a clear of the chart before, then grant",
+         true,
+         [&] { play(71, 2, 100), giveSong(); },
+         {{71, true}, {72, true}, {73, true}}},
         {"a chart bought alone during its trial, the one before not cleared",
          true,
          [&] { server::giveChart(player, 72, catalogues); },
@@ -67,7 +72,6 @@ TEST_F(ServerTrial, ItsUnlocksEndWithItAndWhatWasEarnedMeanwhileStays) {
         EXPECT_EQ(server::isChartOpen(player, 72), each.trial) << each.what << ", before the trial's end";
         server::endTrials(player);
         EXPECT_EQ(owned(), each.owned) << each.what;
-        EXPECT_FALSE(server::isChartOpen(player, 73)) << each.what;
         EXPECT_EQ(server::findChartRecord(player, 72)->getMultipleScore(), each.trial ? kTrialScore : 0) << each.what;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "model/Enums.h"
+#include "model/Honour.h"
 
 namespace {
 
@@ -74,10 +75,16 @@ void MusicCache::grantMusic(int musicId) {
     const std::vector<model::Scheme>& schemes = music->getSchemes();
     for (std::size_t slot = 0; slot < std::min(schemes.size(), kChartsGrantedWithSong); ++slot) {
         if (const int schemeId = schemes[slot].getId(); schemeId != 0) {
-            // The harder charts open by clearing the one before.
-            grantScheme(schemeId, slot == 0);
+            // The harder charts open by clearing the one before; a clear made on trial counts once that chart is his.
+            grantScheme(schemeId, slot == 0 || holdsClearKeptFromTrial(schemes[slot - 1].getId()));
         }
     }
+}
+
+bool MusicCache::holdsClearKeptFromTrial(int schemeId) {
+    const std::optional<bool>* ownFlag = store::find(_ownFlagDuringTrial, schemeId);
+    const model::SchemeScore* score = getSchemeScoreByID(schemeId);
+    return ownFlag != nullptr && ownFlag->has_value() && score != nullptr && model::isCleared(score->getHonour());
 }
 
 void MusicCache::unlockNextScore(int schemeId) {

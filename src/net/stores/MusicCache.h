@@ -34,7 +34,8 @@ public:
     /// taken back; a trial's unlock ends with the trial.
     void grantScheme(int schemeId, bool unlocked);
     /// Grants the song's first three charts, of which only the first is unlocked: the others open by clearing the one
-    /// before. An unknown song is passed over.
+    /// before, and are open already when that one was cleared on trial and is granted with them. An unknown song is
+    /// passed over.
     void grantMusic(int musicId);
     /// Unlocks the song's chart of the next difficulty, if the player has a record of it.
     void unlockNextScore(int schemeId);
@@ -58,6 +59,8 @@ public:
 
 private:
     void addUserMusicOf(int schemeId);
+    /// Whether the chart is on trial, stays the player's own when the trial ends, and holds a clear.
+    bool holdsClearKeptFromTrial(int schemeId);
 
     IdMap<model::Music> _musics;
     IdMap<int> _musicIdOfScheme;

@@ -51,6 +51,11 @@ TEST_F(MusicCacheTest, ATrialLeavesThePlayersOwnRecordsAsTheyWere) {
 
 TEST_F(MusicCacheTest, ATrialsUnlocksEndWithItAndWhatWasEarnedMeanwhileStays) {
     constexpr int kTrialScore = 700;
+    // As the result of a play with a new best does.
+    const auto clearEasy = [&] {
+        (*musics.getSchemeScores())[10].setSchemeId(10).setHonour(3);
+        musics.unlockNextScore(10);
+    };
     const struct {
         const char* what;
         Locks ownedBefore;
@@ -62,8 +67,19 @@ TEST_F(MusicCacheTest, ATrialsUnlocksEndWithItAndWhatWasEarnedMeanwhileStays) {
         {"trial, grant, then a clear of the chart before",
          {},
          true,
-         [&] { musics.grantMusic(1), musics.unlockNextScore(10); },
+         [&] { musics.grantMusic(1), clearEasy(); },
          {{10, true}, {11, true}, {12, false}}},
+        {"trial, a clear of the chart before, then grant",
+         {},
+         true,
+         [&] { clearEasy(), musics.grantMusic(1); },
+         {{10, true}, {11, true}, {12, false}}},
+        // A clear of a Normal chart on trial opens no Hard chart while the trial lasts.
+        {"trial, a clear of Normal, then grant",
+         {},
+         true,
+         [&] { musics.getSchemeScoreByID(11)->setHonour(3), musics.grantMusic(1); },
+         {{10, true}, {11, false}, {12, true}}},
         {"a chart bought alone during its trial, the one before not cleared",
          {},
          true,
