@@ -86,13 +86,19 @@ void PlayerStore::forgetEarlierTokens() {
     if (_database.version() >= kVersionWithoutTokens) {
         return;
     }
+    std::int64_t wasSecure = 0;
+    {
+        Statement secure = _database.query("PRAGMA secure_delete");
+        secure.step();
+        wasSecure = secure.integer(0);
+    }
     _database.run("PRAGMA secure_delete = ON");
     _database.run("DELETE FROM credentials WHERE kind IN (?, ?)", static_cast<int>(Credential::Token),
                   static_cast<int>(Credential::PreviousToken));
     // Only logins keep a reply for a request that carries no token.
     _database.run("DELETE FROM replies WHERE player_id = 0");
     _database.run("VACUUM");
-    _database.run("PRAGMA secure_delete = OFF");
+    _database.run("PRAGMA secure_delete = " + std::to_string(wasSecure));
     _database.clearLog();
     _database.setVersion(kVersionWithoutTokens);
 }
