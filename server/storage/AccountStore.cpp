@@ -19,10 +19,14 @@ AccountStore::AccountStore(Database& database) : _database(database) {
         " email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT)");
     // The tokens of an earlier server have no date, so it is not known whether they are still valid: they go, and
     // their players log in with their passwords once.
-    Statement dated =
-        _database.query("SELECT count(*) FROM pragma_table_info('access_tokens') WHERE name = 'issued_ms'");
-    dated.step();
-    if (dated.integer(0) == 0) {
+    bool isDated = false;
+    {
+        Statement dated =
+            _database.query("SELECT count(*) FROM pragma_table_info('access_tokens') WHERE name = 'issued_ms'");
+        dated.step();
+        isDated = dated.integer(0) != 0;
+    }
+    if (!isDated) {
         _database.run("DROP TABLE IF EXISTS access_tokens");
     }
     _database.run(

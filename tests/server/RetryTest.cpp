@@ -186,10 +186,18 @@ TEST_F(ServerRetry, NoTokenThatAnEarlierServerKeptIsOnTheDiskOnceItsDatabaseIsOp
             ASSERT_EQ(player.game("GET /user/emails").status, Status::Ok);
             replies.push_back(RecordUtil::toJSON(model::UserInfo().setToken(player.token).setUser(user)));
         }
+        const std::string access = players.front()
+                                       .askForAccessToken(support::kSampleAccount, support::kSamplePassword)
+                                       .as<model::UserInfo>()
+                                       .getToken();
         server.stop();
         const std::string path = server.dataFolder() + "sorvane.db";
         asServer(path, earlier.isKilled && !earlier.isCleanedByTheNext, [&](server::Database& database) {
             database.run("PRAGMA user_version = 0");
+            // Access tokens had no date.
+            database.run("CREATE TABLE undated AS SELECT digest, account_id FROM access_tokens");
+            database.run("DROP TABLE access_tokens");
+            database.run("ALTER TABLE undated RENAME TO access_tokens");
             // As the library does unless it was built otherwise: what is deleted stays in free space.
             database.run("PRAGMA secure_delete = OFF");
             for (std::size_t index = 0; index < replies.size(); ++index) {
@@ -215,6 +223,10 @@ TEST_F(ServerRetry, NoTokenThatAnEarlierServerKeptIsOnTheDiskOnceItsDatabaseIsOp
         server.start();
         const std::string bytes = bytesOfFolder(server.dataFolder());
         ASSERT_THAT(bytes, testing::HasSubstr("Player 0"));
+        EXPECT_EQ(players.front()
+                      .game("POST /user/tolmek/login", R"({"accessToken":")" + access + R"(","deviceCode":"x"})")
+                      .status,
+                  Status::AccountTokenRefused);
         for (WireClient& player : players) {
             EXPECT_EQ(bytes.find(player.token), std::string::npos) << player.token;
             EXPECT_EQ(player.game("GET /user/emails").status, Status::NotLoggedIn) << player.token;
