@@ -55,7 +55,7 @@ Reply AccountService::answerAgain(const Registration& asked) {
     return {};
 }
 
-Reply AccountService::issueToken(const AppCredentials& app, const std::string& body) {
+Reply AccountService::issueToken(const AppCredentials& app, const std::string& body, std::int64_t nowMs) {
     require(app.key == _app.key && secretsMatch(app.secret, _app.secret), Status::UnknownApp);
     const base::JsonDocument document(body);
     const std::string name = document.root().requireString("account");
@@ -64,7 +64,7 @@ Reply AccountService::issueToken(const AppCredentials& app, const std::string& b
     _transact([&] { account = _accounts.findByNameOrEmail(name); });
     require(account && passwordMatches(account->passwordHash, password), Status::WrongPassword);
     std::string token;
-    _transact([&] { token = _accounts.issueToken(account->id); });
+    _transact([&] { token = _accounts.issueToken(account->id, nowMs); });
     return {RecordUtil::toJSON(model::UserInfo().setToken(token))};
 }
 

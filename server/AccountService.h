@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,7 +28,7 @@ public:
     /// The same registration sent again, after its reply was lost, is answered as the first time.
     Reply registerAccount(const std::string& body);
     /// Takes the account's name or its e-mail address.
-    Reply issueToken(const AppCredentials& app, const std::string& body);
+    Reply issueToken(const AppCredentials& app, const std::string& body, std::int64_t nowMs);
 
 private:
     struct Registration;

@@ -97,7 +97,7 @@ Reply Backend::registerAccount(const std::string& body) {
 }
 
 Reply Backend::issueToken(const AppCredentials& app, const std::string& body) {
-    return answerOutsideTransaction([&] { return _accountService.issueToken(app, body); });
+    return answerOutsideTransaction([&] { return _accountService.issueToken(app, body, _clockMs()); });
 }
 
 void Backend::withPlayers(const std::function<void(PlayerStore&)>& work) {

@@ -76,7 +76,7 @@ Reply GameService::run(const Route& route, const GameRequest& request, Call call
     }
     int userId = 0;
     if (route.needsToken) {
-        const auto holder = _players.findByCredential(Credential::Token, request.token);
+        const auto holder = _players.useToken(request.token);
         require(holder.has_value(), Status::NotLoggedIn);
         userId = *holder;
     }

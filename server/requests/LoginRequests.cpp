@@ -24,7 +24,7 @@ std::string deviceCodeOf(const Call& call) {
 }
 
 std::string accountIdOf(const Call& call) {
-    const auto accountId = call.accounts.findByToken(textMember(call, "accessToken"));
+    const auto accountId = call.accounts.findByToken(textMember(call, "accessToken"), call.nowMs);
     require(accountId.has_value(), Status::AccountTokenRefused);
     return std::to_string(*accountId);
 }
@@ -85,11 +85,11 @@ std::vector<Route> loginRoutes() {
     };
 }
 
-/// The new token replaces the last one: two clients of one player would book past each other.
+/// The new token replaces the last one, once it is used: two clients of one player would book past each other.
 Reply withNewSession(PlayerStore& players, Reply login) {
     auto info = RecordUtil::fromJSON<model::UserInfo>(login.body);
     info.setToken(makeToken());
-    players.setCredential(info.getUser().getId(), Credential::Token, info.getToken());
+    players.startSession(info.getUser().getId(), info.getToken());
     login.body = RecordUtil::toJSON(info);
     return login;
 }

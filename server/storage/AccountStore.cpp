@@ -17,7 +17,21 @@ AccountStore::AccountStore(Database& database) : _database(database) {
     _database.run(
         "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY, name TEXT UNIQUE COLLATE NOCASE,"
         " email TEXT UNIQUE COLLATE NOCASE, password_hash TEXT)");
-    _database.run("CREATE TABLE IF NOT EXISTS access_tokens (digest TEXT PRIMARY KEY, account_id INTEGER)");
+    // The tokens of an earlier server have no date, so it is not known whether they are still valid: they go, and
+    // their players log in with their passwords once.
+    bool isDated = false;
+    {
+        Statement dated =
+            _database.query("SELECT count(*) FROM pragma_table_info('access_tokens') WHERE name = 'issued_ms'");
+        dated.step();
+        isDated = dated.integer(0) != 0;
+    }
+    if (!isDated) {
+        _database.run("DROP TABLE IF EXISTS access_tokens");
+    }
+    _database.run(
+        "CREATE TABLE IF NOT EXISTS access_tokens (digest TEXT PRIMARY KEY, account_id INTEGER, issued_ms INTEGER)");
+    _database.run("CREATE INDEX IF NOT EXISTS access_tokens_by_account ON access_tokens (account_id, issued_ms)");
 }
 
 int AccountStore::add(const std::string& name, const std::string& email, const std::string& passwordHash) {
@@ -37,14 +51,20 @@ std::optional<Account> AccountStore::findRegistration(const std::string& name, c
     return accountIn(row);
 }
 
-std::string AccountStore::issueToken(int accountId) {
+std::string AccountStore::issueToken(int accountId, std::int64_t nowMs) {
     std::string token = makeToken();
-    _database.run("INSERT INTO access_tokens VALUES (?, ?)", digestOf(token), accountId);
+    _database.run("DELETE FROM access_tokens WHERE issued_ms <= ?", nowMs - kTokenLifeMs);
+    _database.run("INSERT INTO access_tokens VALUES (?, ?, ?)", digestOf(token), accountId, nowMs);
+    _database.run(
+        "DELETE FROM access_tokens WHERE account_id = ?1 AND rowid NOT IN (SELECT rowid FROM access_tokens"
+        " WHERE account_id = ?1 ORDER BY issued_ms DESC, rowid DESC LIMIT ?2)",
+        accountId, kMostTokensOfAnAccount);
     return token;
 }
 
-std::optional<int> AccountStore::findByToken(const std::string& token) const {
-    Statement row = _database.query("SELECT account_id FROM access_tokens WHERE digest = ?", digestOf(token));
+std::optional<int> AccountStore::findByToken(const std::string& token, std::int64_t nowMs) const {
+    Statement row = _database.query("SELECT account_id FROM access_tokens WHERE digest = ? AND issued_ms > ?",
+                                    digestOf(token), nowMs - kTokenLifeMs);
     return row.step() ? std::optional(static_cast<int>(row.integer(0))) : std::nullopt;
 }
 

@@ -63,6 +63,28 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
     run("PRAGMA synchronous = FULL");
 }
 
+int Database::version() {
+    Statement row = query("PRAGMA user_version");
+    row.step();
+    return static_cast<int>(row.integer(0));
+}
+
+void Database::setVersion(int version) {
+    run("PRAGMA user_version = " + std::to_string(version));
+}
+
+void Database::clearLog() {
+    bool isBusy = false;
+    {
+        Statement result = query("PRAGMA wal_checkpoint(TRUNCATE)");
+        result.step();
+        isBusy = result.integer(0) != 0;
+    }
+    if (isBusy) {
+        throw std::runtime_error("cannot empty the database's log while another program reads it");
+    }
+}
+
 Transaction::Transaction(Database& database) : _database(database) {
     _database.run("BEGIN IMMEDIATE");
 }

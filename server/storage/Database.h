@@ -48,6 +48,14 @@ public:
         query(sql, values...).step();
     }
 
+    /// The version of the data that is stored with it, 0 at first.
+    int version();
+    void setVersion(int version);
+
+    /// Moves what the write-ahead log holds into the database file and empties the log, so that no page that was
+    /// overwritten stays in either. Throws when another connection keeps it from finishing.
+    void clearLog();
+
 private:
     friend class Transaction;
 

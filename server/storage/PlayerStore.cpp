@@ -75,21 +75,32 @@ PlayerStore::PlayerStore(Database& database) : _database(database) {
         "CREATE TABLE IF NOT EXISTS replies (player_id INTEGER, request_key TEXT, answered_ms INTEGER,"
         " status INTEGER, body TEXT, PRIMARY KEY (player_id, request_key))");
     _database.run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (answered_ms)");
-    forgetRepliesWithTokens();
+    forgetEarlierTokens();
 }
 
-void PlayerStore::forgetRepliesWithTokens() {
-    // Up to the first version of this data, a login's kept reply held the session's token, in the clear. Only logins
-    // keep a reply for a request that carries no token.
-    Statement version = _database.query("PRAGMA user_version");
-    version.step();
-    if (version.integer(0) < kVersionWithoutTokens) {
-        // Overwritten, not only unlinked, so that the tokens' bytes do not stay in free pages.
-        _database.run("PRAGMA secure_delete = ON");
-        _database.run("DELETE FROM replies WHERE player_id = 0");
-        _database.run("PRAGMA secure_delete = OFF");
-        _database.run("PRAGMA user_version = " + std::to_string(kVersionWithoutTokens));
+void PlayerStore::forgetEarlierTokens() {
+    // Up to the first version of this data, a login's kept reply held the session's token in the clear, and the next
+    // version's cleaning left the bytes in the write-ahead log and, until a checkpoint, in the database file. Free
+    // pages may hold kept replies that were forgotten long ago, of players who have not logged in since. So every
+    // token of those servers may have been on the disk: they are all revoked, and the file is built anew.
+    if (_database.version() >= kVersionWithoutTokens) {
+        return;
     }
+    std::int64_t wasSecure = 0;
+    {
+        Statement secure = _database.query("PRAGMA secure_delete");
+        secure.step();
+        wasSecure = secure.integer(0);
+    }
+    _database.run("PRAGMA secure_delete = ON");
+    _database.run("DELETE FROM credentials WHERE kind IN (?, ?)", static_cast<int>(Credential::Token),
+                  static_cast<int>(Credential::PreviousToken));
+    // Only logins keep a reply for a request that carries no token.
+    _database.run("DELETE FROM replies WHERE player_id = 0");
+    _database.run("VACUUM");
+    _database.run("PRAGMA secure_delete = " + std::to_string(wasSecure));
+    _database.clearLog();
+    _database.setVersion(kVersionWithoutTokens);
 }
 
 Player PlayerStore::load(int userId) const {
@@ -129,6 +140,35 @@ std::optional<int> PlayerStore::findByCredential(Credential kind, const std::str
     Statement row = _database.query("SELECT player_id FROM credentials WHERE kind = ? AND digest = ?",
                                     static_cast<int>(kind), digestOf(value));
     return row.step() ? std::optional(static_cast<int>(row.integer(0))) : std::nullopt;
+}
+
+void PlayerStore::startSession(int userId, const std::string& token) {
+    // The latest token has been used when the one before it is gone.
+    _database.run(
+        "INSERT OR IGNORE INTO credentials SELECT player_id, ?, digest FROM credentials WHERE player_id = ? AND kind = "
+        "?",
+        static_cast<int>(Credential::PreviousToken), userId, static_cast<int>(Credential::Token));
+    setCredential(userId, Credential::Token, token);
+}
+
+std::optional<int> PlayerStore::useToken(const std::string& token) {
+    int userId = 0;
+    bool isLatest = false;
+    {
+        Statement row = _database.query("SELECT player_id, kind FROM credentials WHERE digest = ? AND kind IN (?, ?)",
+                                        digestOf(token), static_cast<int>(Credential::Token),
+                                        static_cast<int>(Credential::PreviousToken));
+        if (!row.step()) {
+            return std::nullopt;
+        }
+        userId = static_cast<int>(row.integer(0));
+        isLatest = row.integer(1) == static_cast<int>(Credential::Token);
+    }
+    if (isLatest) {
+        _database.run("DELETE FROM credentials WHERE player_id = ? AND kind = ?", userId,
+                      static_cast<int>(Credential::PreviousToken));
+    }
+    return userId;
 }
 
 std::optional<Reply> PlayerStore::earlierReply(int userId, const std::string& requestKey, std::int64_t nowMs) const {

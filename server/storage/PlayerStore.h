@@ -11,8 +11,15 @@ namespace server {
 
 class Database;
 
-/// What leads to a player. He has at most one of each kind.
-enum class Credential { DeviceCode, AccountId, Token };
+/// What leads to a player. He has at most one of each kind. The numbers are stored.
+enum class Credential {
+    DeviceCode = 0,
+    AccountId = 1,
+    /// Of his latest login.
+    Token = 2,
+    /// Of the login before, until the latest token is first used.
+    PreviousToken = 3,
+};
 
 class PlayerStore {
 public:
@@ -31,16 +38,23 @@ public:
     void setCredential(int userId, Credential kind, const std::string& value);
     std::optional<int> findByCredential(Credential kind, const std::string& value) const;
 
+    /// Makes the token of a new login the player's latest. The one before stays valid until the new one is first used,
+    /// so that a client whose login's reply was lost is still answered while he has only the token before. When the
+    /// latest had not been used yet, it is dropped and the one before stays.
+    void startSession(int userId, const std::string& token);
+    /// The holder of a valid token. The first use of a player's latest token ends the one before.
+    std::optional<int> useToken(const std::string& token);
+
     /// The reply that was given to the request of that key, by that player (0 before a login), within a day.
     std::optional<Reply> earlierReply(int userId, const std::string& requestKey, std::int64_t nowMs) const;
     /// Keeps the reply for a day, in the transaction that makes the request's changes, and forgets older ones.
     void keepReply(int userId, const std::string& requestKey, const Reply& reply, std::int64_t nowMs);
 
 private:
-    /// The version of the data from which no kept reply holds a token.
-    static constexpr int kVersionWithoutTokens = 1;
+    /// The version of the data from which no token has been in the data folder.
+    static constexpr int kVersionWithoutTokens = 2;
 
-    void forgetRepliesWithTokens();
+    void forgetEarlierTokens();
 
     Database& _database;
     std::string _selectSql;

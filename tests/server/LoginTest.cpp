@@ -1,5 +1,6 @@
 #include "ServerFixture.h"
 #include "base/Files.h"
+#include "server/storage/Database.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ TEST_F(ServerLogin, ANewPlayerHasWhatTheClientReliesOn) {
     const WireClient earlierSession = client;
     EXPECT_THAT(client.logInDevice().getNoviceGuideRecord(),
                 ElementsAre(model::GuidePos("P0", 0), model::GuidePos("P1", 3)));
+    send("GET /user/emails");
     EXPECT_EQ(earlierSession.game("GET /user/emails").status, Status::NotLoggedIn);
 }
 
@@ -63,6 +65,43 @@ TEST_F(ServerLogin, AnAccountIsRegisteredAndThenGetsItsGameUser) {
     for (const std::string& secret : {std::string("open-sesame"), std::string("phone-of"), access, client.token}) {
         EXPECT_EQ(database.find(secret), std::string::npos) << secret;
     }
+}
+
+TEST_F(ServerLogin, AnAccountKeepsItsFiveNewestAccessTokensEachForThirtyDays) {
+    const auto issue = [&] {
+        return client.askForAccessToken(support::kSampleAccount, support::kSamplePassword)
+            .as<model::UserInfo>()
+            .getToken();
+    };
+    const auto loginStatus = [&](const std::string& access) {
+        return client.game("POST /user/tolmek/login", R"({"accessToken":")" + access + R"(","deviceCode":"x"})").status;
+    };
+    const auto storedCount = [&] {
+        server::Database database(local.dataFolder() + "sorvane.db");
+        server::Statement row = database.query("SELECT count(*) FROM access_tokens");
+        row.step();
+        return row.integer(0);
+    };
+    std::vector<std::string> tokens;
+    for (int count = 0; count < 7; ++count) {
+        tokens.push_back(issue());
+        local.advance(1h);
+    }
+    for (std::size_t index = 0; index < tokens.size(); ++index) {
+        EXPECT_EQ(loginStatus(tokens[index]), index < 2 ? Status::AccountTokenRefused : Status::Ok) << index;
+    }
+    EXPECT_EQ(storedCount(), 5);
+
+    // The oldest of those left was issued five hours before the newest.
+    local.advance(24h * 30 - 5h - 1ms);
+    EXPECT_EQ(loginStatus(tokens[2]), Status::Ok);
+    local.advance(1ms);
+    EXPECT_EQ(loginStatus(tokens[2]), Status::AccountTokenRefused);
+    EXPECT_EQ(loginStatus(tokens[3]), Status::Ok);
+    local.advance(5h);
+    EXPECT_EQ(loginStatus(tokens.back()), Status::AccountTokenRefused);
+    EXPECT_EQ(loginStatus(issue()), Status::Ok);
+    EXPECT_EQ(storedCount(), 1) << "the expired ones are dropped";
 }
 
 TEST_F(ServerLogin, ARegistrationSentAgainAfterItsReplyWasLostIsASuccess) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "ServerFixture.h"
 #include "server/storage/Database.h"
 
@@ -101,27 +103,137 @@ TEST_F(ServerRetry, ALoginSentAgainGetsAFreshTokenAndTheDataHoldsNone) {
     }
 }
 
-TEST_F(ServerRetry, TheTokensThatAnEarlierServerKeptInLoginsRepliesAreForgotten) {
+/// A client whose login's reply was lost still has the token before, and goes on using it.
+TEST_F(ServerRetry, ThePlayersTokenBeforeHisLatestLoginWorksUntilTheNewOneIsFirstUsed) {
     asNewPlayer();
-    const std::string path = local.dataFolder() + "sorvane.db";
-    const auto keptLogins = [&] {
-        server::Database database(path);
-        server::Statement row = database.query("SELECT count(*) FROM replies WHERE player_id = 0");
-        row.step();
-        return row.integer(0);
-    };
+    const auto works = [](const WireClient& session) { return session.game("GET /user/emails").status == Status::Ok; };
+    ASSERT_TRUE(works(client));
+    const WireClient before = client;
+    client.requestId = "log in";
+    client.logInDevice();
+    const WireClient lost = client;
+    EXPECT_TRUE(works(before));
     local.stop();
+    local.start();
+    EXPECT_TRUE(works(before)) << "a restart keeps it";
+    client.logInDevice();
+    client.requestId.clear();
+    EXPECT_TRUE(works(before)) << "the lost reply's token was never used, so the one before stays";
+    EXPECT_FALSE(works(lost)) << "the retry's token replaces the lost reply's";
+    EXPECT_TRUE(works(client));
+    EXPECT_FALSE(works(before));
+
+    const WireClient used = client;
+    client.logInDevice();
+    EXPECT_TRUE(works(used));
+    EXPECT_TRUE(works(client));
+    EXPECT_FALSE(works(used));
+    EXPECT_TRUE(works(client));
+
+    const std::string database = databaseBytes();
+    for (const WireClient* session : {&before, &lost, &used, static_cast<const WireClient*>(&client)}) {
+        EXPECT_EQ(database.find(session->token), std::string::npos) << session->token;
+    }
+}
+
+/// Every file of the folder, as it stands on the disk.
+std::string bytesOfFolder(const std::string& folder) {
+    std::string bytes;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        bytes += base::readFile(entry.path().string()).value_or("");
+    }
+    return bytes;
+}
+
+/// Works on the database as a server does, and leaves its files as a stop leaves them, or as they were before the
+/// server's end when it was killed.
+void asServer(const std::string& path, bool isKilled, const std::function<void(server::Database&)>& work) {
+    std::vector<std::pair<std::string, std::string>> leftBehind;
     {
         server::Database database(path);
-        database.run("PRAGMA user_version = 0");
-        database.run("INSERT INTO replies VALUES (0, 'a login', ?, 0, ?)", local.nowMs(),
-                     R"({"token" : ")" + client.token + R"("})");
+        work(database);
+        for (const std::string& file : {path, path + "-wal"}) {
+            leftBehind.emplace_back(file, base::readFile(file).value());
+        }
     }
-    ASSERT_EQ(keptLogins(), 1);
-    local.start();
-    local.stop();
-    EXPECT_EQ(keptLogins(), 0);
-    local.start();
+    for (const auto& [file, bytes] : leftBehind) {
+        ASSERT_TRUE(!isKilled || base::writeFileSafely(file, bytes));
+    }
+}
+
+/// An earlier server kept each login's reply whole, with its token. The next one deleted them when it opened such a
+/// database, but left their bytes in the write-ahead log, or in the database file until a checkpoint, and left their
+/// tokens valid.
+TEST_F(ServerRetry, NoTokenThatAnEarlierServerKeptIsOnTheDiskOnceItsDatabaseIsOpenOrStillValid) {
+    constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+    const struct {
+        const char* name;
+        bool isCleanedByTheNext = false;
+        bool isKilled = false;
+    } earlierServers[] = {
+        {"stopped, with its kept logins in the database file"},
+        {"killed, with them in the log", false, true},
+        {"cleaned by the next server, which was stopped", true},
+        {"cleaned by the next server, which was killed before a checkpoint", true, true},
+    };
+    for (const auto& earlier : earlierServers) {
+        SCOPED_TRACE(earlier.name);
+        support::LocalServer server;
+        std::vector<WireClient> players(3, WireClient{server.address()});
+        std::vector<std::string> replies;
+        for (WireClient& player : players) {
+            const model::User user = player.registerDevice("Player " + std::to_string(replies.size()));
+            ASSERT_EQ(player.game("GET /user/emails").status, Status::Ok);
+            replies.push_back(RecordUtil::toJSON(model::UserInfo().setToken(player.token).setUser(user)));
+        }
+        const std::string access = players.front()
+                                       .askForAccessToken(support::kSampleAccount, support::kSamplePassword)
+                                       .as<model::UserInfo>()
+                                       .getToken();
+        server.stop();
+        const std::string path = server.dataFolder() + "sorvane.db";
+        asServer(path, earlier.isKilled && !earlier.isCleanedByTheNext, [&](server::Database& database) {
+            database.run("PRAGMA user_version = 0");
+            // Access tokens had no date.
+            database.run("CREATE TABLE undated AS SELECT digest, account_id FROM access_tokens");
+            database.run("DROP TABLE access_tokens");
+            database.run("ALTER TABLE undated RENAME TO access_tokens");
+            // As the library does unless it was built otherwise: what is deleted stays in free space.
+            database.run("PRAGMA secure_delete = OFF");
+            for (std::size_t index = 0; index < replies.size(); ++index) {
+                // The last player's login was a day before, and its reply is forgotten, but he has not come since.
+                const std::int64_t answeredMs = server.nowMs() - (index + 1 == replies.size() ? 2 * kDayMs : 0);
+                database.run("INSERT INTO replies VALUES (0, ?, ?, 0, ?)", "login " + std::to_string(index), answeredMs,
+                             replies[index]);
+            }
+            database.run("DELETE FROM replies WHERE answered_ms <= ?", server.nowMs() - kDayMs);
+        });
+        if (earlier.isCleanedByTheNext) {
+            asServer(path, earlier.isKilled, [](server::Database& database) {
+                database.run("PRAGMA secure_delete = ON");
+                database.run("DELETE FROM replies WHERE player_id = 0");
+                database.run("PRAGMA secure_delete = OFF");
+                database.run("PRAGMA user_version = 1");
+            });
+        }
+        if (earlier.isKilled) {
+            ASSERT_THAT(bytesOfFolder(server.dataFolder()), testing::HasSubstr(players.front().token));
+        }
+
+        server.start();
+        const std::string bytes = bytesOfFolder(server.dataFolder());
+        ASSERT_THAT(bytes, testing::HasSubstr("Player 0"));
+        EXPECT_EQ(players.front()
+                      .game("POST /user/tolmek/login", R"({"accessToken":")" + access + R"(","deviceCode":"x"})")
+                      .status,
+                  Status::AccountTokenRefused);
+        for (WireClient& player : players) {
+            EXPECT_EQ(bytes.find(player.token), std::string::npos) << player.token;
+            EXPECT_EQ(player.game("GET /user/emails").status, Status::NotLoggedIn) << player.token;
+            player.logInDevice("Player " + std::to_string(&player - players.data()));
+            EXPECT_EQ(player.game("GET /user/emails").status, Status::Ok);
+        }
+    }
 }
 
 TEST_F(ServerRetry, ARefusedRequestIsAnsweredAnewWhenItIsSentAgain) {
