@@ -1,35 +1,46 @@
 #include "server/ConnectionThreads.h"
 
 #include <algorithm>
-#include <chrono>
 #include <system_error>
 
 namespace server {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr auto kMostIdleTime = std::chrono::seconds(10);
+
+void dropAll(std::vector<Connection>& connections) {
+    for (Connection& connection : connections) {
+        connection.drop();
+    }
+    connections.clear();
+}
 
 }  // namespace
 
-ConnectionThreads::ConnectionThreads(ThreadLimits limits) : _limits(limits) {}
+ConnectionThreads::ConnectionThreads(ThreadLimits limits)
+    : _limits(limits), _deadlineWatch([this] { watchDeadlines(); }) {}
 
 ConnectionThreads::~ConnectionThreads() {
     shutdown();
 }
 
-bool ConnectionThreads::tryEnqueue(const std::string& address, std::function<void()> task) {
+bool ConnectionThreads::tryEnqueue(const std::string& address, Connection connection) {
+    std::vector<Connection> dropped;
     {
         const std::lock_guard lock(_mutex);
         const auto found = _addresses.find(address);
-        if (_waitingCount >= _limits.mostWaiting ||
-            (found != _addresses.end() && found->second.running + found->second.waiting.size() >=
-                                              _limits.mostRunningPerAddress + _limits.mostWaitingPerAddress)) {
+        if (!makeRoom(found)) {
             return false;
         }
         const Addresses::iterator entry = found != _addresses.end() ? found : _addresses.try_emplace(address).first;
         const bool wasReady = canRunMore(entry->second);
+        if (entry->second.waiting.empty()) {
+            _hasNewDeadline.notify_one();
+        }
         _runnableCount -= runnable(entry->second);
-        entry->second.waiting.push_back(std::move(task));
+        entry->second.waiting.push_back(std::move(connection));
         ++_waitingCount;
         _runnableCount += runnable(entry->second);
         if (!wasReady && canRunMore(entry->second)) {
@@ -38,8 +49,10 @@ bool ConnectionThreads::tryEnqueue(const std::string& address, std::function<voi
         if (_idleCount < _runnableCount && _threads.size() < _limits.mostThreads) {
             startThread();
         }
+        dropped.swap(_dropped);
     }
     _hasWork.notify_one();
+    dropAll(dropped);
     joinEnded();
     return true;
 }
@@ -52,13 +65,57 @@ bool ConnectionThreads::canRunMore(const Address& address) const {
     return runnable(address) > 0;
 }
 
+bool ConnectionThreads::makeRoom(Addresses::iterator found) {
+    const std::size_t waiting = found != _addresses.end() ? found->second.waiting.size() : 0;
+    const std::size_t running = found != _addresses.end() ? found->second.running : 0;
+    if (running + waiting >= _limits.mostRunningPerAddress + _limits.mostWaitingPerAddress) {
+        return false;
+    }
+    if (_waitingCount < _limits.mostWaiting) {
+        return true;
+    }
+    std::size_t waitingAddresses = waiting == 0 ? 1 : 0;
+    Addresses::iterator most = _addresses.end();
+    for (auto entry = _addresses.begin(); entry != _addresses.end(); ++entry) {
+        if (!entry->second.waiting.empty()) {
+            ++waitingAddresses;
+            if (most == _addresses.end() || entry->second.waiting.size() > most->second.waiting.size()) {
+                most = entry;
+            }
+        }
+    }
+    // The address that holds the most holds at least its share, so it is never the one that asks.
+    if (waiting + 1 > _limits.mostWaiting / waitingAddresses) {
+        return false;
+    }
+    _dropped.push_back(takeOldest(most));
+    return true;
+}
+
+Connection ConnectionThreads::takeOldest(Addresses::iterator entry) {
+    Address& address = entry->second;
+    const bool wasReady = canRunMore(address);
+    _runnableCount -= runnable(address);
+    Connection connection = std::move(address.waiting.front());
+    address.waiting.pop_front();
+    --_waitingCount;
+    _runnableCount += runnable(address);
+    if (wasReady && !canRunMore(address)) {
+        _ready.erase(std::find(_ready.begin(), _ready.end(), entry));
+    }
+    if (address.running == 0 && address.waiting.empty()) {
+        _addresses.erase(entry);
+    }
+    return connection;
+}
+
 void ConnectionThreads::startThread() {
     try {
         std::thread thread([this] { work(); });
         const std::thread::id id = thread.get_id();
         _threads.emplace(id, std::move(thread));
     } catch (const std::system_error&) {
-        // Out of threads: the task waits for one of those that run.
+        // Out of threads: the connection waits for one of those that run.
     }
 }
 
@@ -71,10 +128,27 @@ void ConnectionThreads::shutdown() {
         threads.swap(_threads);
     }
     _hasWork.notify_all();
+    _hasNewDeadline.notify_all();
     for (auto& [id, thread] : threads) {
         thread.join();
     }
+    if (_deadlineWatch.joinable()) {
+        _deadlineWatch.join();
+    }
     joinEnded();
+    std::vector<Connection> dropped;
+    {
+        const std::lock_guard lock(_mutex);
+        dropped.swap(_dropped);
+        while (!_addresses.empty()) {
+            if (_addresses.begin()->second.waiting.empty()) {
+                _addresses.erase(_addresses.begin());
+            } else {
+                dropped.push_back(takeOldest(_addresses.begin()));
+            }
+        }
+    }
+    dropAll(dropped);
 }
 
 void ConnectionThreads::work() {
@@ -99,7 +173,7 @@ void ConnectionThreads::runNext(std::unique_lock<std::mutex>& lock) {
     _ready.pop_front();
     Address& address = entry->second;
     _runnableCount -= runnable(address);
-    std::function<void()> task = std::move(address.waiting.front());
+    Connection connection = std::move(address.waiting.front());
     address.waiting.pop_front();
     --_waitingCount;
     ++address.running;
@@ -109,8 +183,8 @@ void ConnectionThreads::runNext(std::unique_lock<std::mutex>& lock) {
     }
 
     lock.unlock();
-    task();
-    task = nullptr;
+    connection.run();
+    connection = {};
     lock.lock();
 
     const bool wasReady = canRunMore(address);
@@ -121,6 +195,38 @@ void ConnectionThreads::runNext(std::unique_lock<std::mutex>& lock) {
         _ready.push_back(entry);
     } else if (address.running == 0 && address.waiting.empty()) {
         _addresses.erase(entry);
+    }
+}
+
+void ConnectionThreads::watchDeadlines() {
+    std::unique_lock lock(_mutex);
+    while (!_isStopping) {
+        const Clock::time_point now = Clock::now();
+        Clock::time_point next = Clock::time_point::max();
+        for (auto entry = _addresses.begin(); entry != _addresses.end();) {
+            const auto following = std::next(entry);
+            const Address& address = entry->second;
+            bool isGone = false;
+            while (!isGone && !address.waiting.empty() && address.waiting.front().mostWaitingUntil <= now) {
+                isGone = address.running == 0 && address.waiting.size() == 1;
+                _dropped.push_back(takeOldest(entry));
+            }
+            if (!isGone && !address.waiting.empty()) {
+                next = std::min(next, address.waiting.front().mostWaitingUntil);
+            }
+            entry = following;
+        }
+        if (!_dropped.empty()) {
+            std::vector<Connection> dropped;
+            dropped.swap(_dropped);
+            lock.unlock();
+            dropAll(dropped);
+            lock.lock();
+        } else if (next == Clock::time_point::max()) {
+            _hasNewDeadline.wait(lock);
+        } else {
+            _hasNewDeadline.wait_until(lock, next);
+        }
     }
 }
 
