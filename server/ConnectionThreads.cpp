@@ -35,18 +35,13 @@ bool ConnectionThreads::tryEnqueue(const std::string& address, Connection connec
             return false;
         }
         const Addresses::iterator entry = found != _addresses.end() ? found : _addresses.try_emplace(address).first;
-        const bool wasReady = canRunMore(entry->second);
         if (entry->second.waiting.empty()) {
+            _turns.push_back(entry);
             _hasNewDeadline.notify_one();
         }
-        _runnableCount -= runnable(entry->second);
         entry->second.waiting.push_back(std::move(connection));
         ++_waitingCount;
-        _runnableCount += runnable(entry->second);
-        if (!wasReady && canRunMore(entry->second)) {
-            _ready.push_back(entry);
-        }
-        if (_idleCount < _runnableCount && _threads.size() < _limits.mostThreads) {
+        if (_idleCount < runnableCount() && _threads.size() < _limits.mostThreads) {
             startThread();
         }
         dropped.swap(_dropped);
@@ -57,12 +52,25 @@ bool ConnectionThreads::tryEnqueue(const std::string& address, Connection connec
     return true;
 }
 
-std::size_t ConnectionThreads::runnable(const Address& address) const {
-    return std::min(address.waiting.size(), _limits.mostRunningPerAddress - address.running);
+std::size_t ConnectionThreads::runningShare() const {
+    return std::max<std::size_t>(
+        1, std::min(_limits.mostRunningPerAddress, _limits.mostThreads / (_addresses.size() + 1)));
 }
 
-bool ConnectionThreads::canRunMore(const Address& address) const {
-    return runnable(address) > 0;
+std::size_t ConnectionThreads::runnableCount() const {
+    const std::size_t share = runningShare();
+    std::size_t count = 0;
+    for (const Addresses::iterator& entry : _turns) {
+        const Address& address = entry->second;
+        count += address.running < share ? std::min(address.waiting.size(), share - address.running) : 0;
+    }
+    return count;
+}
+
+std::deque<ConnectionThreads::Addresses::iterator>::iterator ConnectionThreads::nextTurn() {
+    const std::size_t share = runningShare();
+    return std::find_if(_turns.begin(), _turns.end(),
+                        [share](const Addresses::iterator& entry) { return entry->second.running < share; });
 }
 
 bool ConnectionThreads::makeRoom(Addresses::iterator found) {
@@ -94,17 +102,14 @@ bool ConnectionThreads::makeRoom(Addresses::iterator found) {
 
 Connection ConnectionThreads::takeOldest(Addresses::iterator entry) {
     Address& address = entry->second;
-    const bool wasReady = canRunMore(address);
-    _runnableCount -= runnable(address);
     Connection connection = std::move(address.waiting.front());
     address.waiting.pop_front();
     --_waitingCount;
-    _runnableCount += runnable(address);
-    if (wasReady && !canRunMore(address)) {
-        _ready.erase(std::find(_ready.begin(), _ready.end(), entry));
-    }
-    if (address.running == 0 && address.waiting.empty()) {
-        _addresses.erase(entry);
+    if (address.waiting.empty()) {
+        _turns.erase(std::find(_turns.begin(), _turns.end(), entry));
+        if (address.running == 0) {
+            _addresses.erase(entry);
+        }
     }
     return connection;
 }
@@ -155,10 +160,10 @@ void ConnectionThreads::work() {
     std::unique_lock lock(_mutex);
     while (true) {
         ++_idleCount;
-        _hasWork.wait_for(lock, kMostIdleTime, [this] { return !_ready.empty() || _isStopping; });
+        _hasWork.wait_for(lock, kMostIdleTime, [this] { return nextTurn() != _turns.end() || _isStopping; });
         --_idleCount;
         // While it stops, what still waits belongs to addresses whose running connections take it up as they end.
-        if (_ready.empty()) {
+        if (nextTurn() == _turns.end()) {
             if (!_isStopping) {
                 _ended.push_back(std::move(_threads.extract(std::this_thread::get_id()).mapped()));
             }
@@ -169,17 +174,20 @@ void ConnectionThreads::work() {
 }
 
 void ConnectionThreads::runNext(std::unique_lock<std::mutex>& lock) {
-    const Addresses::iterator entry = _ready.front();
-    _ready.pop_front();
+    const auto turn = nextTurn();
+    const Addresses::iterator entry = *turn;
+    _turns.erase(turn);
     Address& address = entry->second;
-    _runnableCount -= runnable(address);
     Connection connection = std::move(address.waiting.front());
     address.waiting.pop_front();
     --_waitingCount;
     ++address.running;
-    _runnableCount += runnable(address);
-    if (canRunMore(address)) {
-        _ready.push_back(entry);
+    if (!address.waiting.empty()) {
+        _turns.push_back(entry);
+    }
+    // An address that ended may have left the others a larger share.
+    if (nextTurn() != _turns.end()) {
+        _hasWork.notify_one();
     }
 
     lock.unlock();
@@ -187,13 +195,8 @@ void ConnectionThreads::runNext(std::unique_lock<std::mutex>& lock) {
     connection = {};
     lock.lock();
 
-    const bool wasReady = canRunMore(address);
-    _runnableCount -= runnable(address);
     --address.running;
-    _runnableCount += runnable(address);
-    if (!wasReady && canRunMore(address)) {
-        _ready.push_back(entry);
-    } else if (address.running == 0 && address.waiting.empty()) {
+    if (address.running == 0 && address.waiting.empty()) {
         _addresses.erase(entry);
     }
 }

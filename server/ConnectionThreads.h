@@ -35,6 +35,9 @@ struct Connection {
 /// as connections come, up to a number, and end after a while without work. Addresses with waiting connections take
 /// turns at the threads.
 ///
+/// An address runs at most its share of the threads: the threads divided by the addresses that have connections, plus
+/// one for an address yet to come, so that a new address finds a thread however many others keep theirs busy.
+///
 /// When every place for waiting connections is taken, an address that holds fewer than its share of them, the places
 /// divided by the addresses that wait (itself included), takes the place of the oldest waiting connection of the
 /// address that holds the most. So one address can keep more than its share only while nobody else needs the room,
@@ -59,8 +62,10 @@ private:
     using Addresses = std::map<std::string, Address>;
 
     /// These run under the lock.
-    std::size_t runnable(const Address& address) const;
-    bool canRunMore(const Address& address) const;
+    std::size_t runningShare() const;
+    std::size_t runnableCount() const;
+    /// The first address in the turns that may run one more connection.
+    std::deque<Addresses::iterator>::iterator nextTurn();
     /// False when the address may have no more waiting; otherwise there is a place for one more of it.
     bool makeRoom(Addresses::iterator found);
     /// Takes an address's oldest waiting connection out of the turns, to be dropped.
@@ -78,11 +83,9 @@ private:
     std::condition_variable _hasWork;
     std::condition_variable _hasNewDeadline;
     Addresses _addresses;
-    /// Each address that has a connection waiting and room to run it, once, in the order of their turns.
-    std::deque<Addresses::iterator> _ready;
+    /// Each address that has a connection waiting, once, in the order of their turns.
+    std::deque<Addresses::iterator> _turns;
     std::size_t _waitingCount = 0;
-    /// Waiting connections that could run now.
-    std::size_t _runnableCount = 0;
     /// Taken out of the queue under the lock, to be closed outside it.
     std::vector<Connection> _dropped;
     std::map<std::thread::id, std::thread> _threads;

@@ -168,6 +168,18 @@ TEST(ServerConnections, RunOnlySoManyConnectionsOfOneAddressAndLetTheOthersWait)
     EXPECT_THAT(waiting.receive(kAnswerTime), answered());
 }
 
+TEST(ServerConnections, LeaveANewAddressAThreadWhenOthersKeepTheirsBusy) {
+    const LimitedServer server(
+        {.threads = {.mostThreads = 6, .mostRunningPerAddress = 6, .mostWaitingPerAddress = 8, .mostWaiting = 16}});
+    std::list<HalfSentRequest> held;
+    for (const char* from : {"127.0.0.10", "127.0.0.11"}) {
+        for (int connection = 0; connection < 6; ++connection) {
+            held.emplace_back(server.address(), "GET /held HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", from);
+        }
+    }
+    EXPECT_THAT(HalfSentRequest(server.address(), kPing, "127.0.0.14").receive(kAnswerTime), answered());
+}
+
 TEST(ServerConnections, LeaveANewAddressAPlaceToWaitWhenOthersFillThemAll) {
     const LimitedServer server(
         {.threads = {.mostThreads = 8, .mostRunningPerAddress = 1, .mostWaitingPerAddress = 4, .mostWaiting = 8}});
