@@ -310,10 +310,8 @@ void readsBesideSlowClients(const ServerProgram& server, const Player& reader, c
                             const bench::Crawl& crawl) {
     const double aloneMs = percentile(reader.timeReads(kReads / 10), 0.99);
     const double usualMb = server.residentMb();
-    const double usualKernelMb = kernelTcpMb();
     std::vector<double> times;
     double mostMb = usualMb;
-    double mostKernelMb = usualKernelMb;
     int opened = 0;
     {
         const bench::SlowClients slow(server.address(), "127.0.0.1", crawl, kSlowClients);
@@ -321,7 +319,6 @@ void readsBesideSlowClients(const ServerProgram& server, const Player& reader, c
         while (Clock::now() - start < kTimeBesideSlowClients) {
             times.push_back(reader.timeReads(1).front());
             mostMb = std::max(mostMb, server.residentMb());
-            mostKernelMb = std::max(mostKernelMb, kernelTcpMb());
         }
         opened = slow.opened();
     }
@@ -344,10 +341,30 @@ void readsBesideSlowClients(const ServerProgram& server, const Player& reader, c
     bench::atMost("reads from another address beside " + what + ", 99th percentile", percentile(times, 0.99), 500,
                   "ms");
     bench::atMost("the server's memory beside " + what, mostMb, 100, "MB");
-    bench::note("the kernel's TCP memory before " + what, usualKernelMb, "MB");
-    bench::atMost("the kernel's TCP memory beside " + what + ", above its figure before", mostKernelMb - usualKernelMb,
-                  100, "MB");
     bench::atMost("time after " + what + " went until reads and memory were usual", recoveryMs, 2000, "ms");
+}
+
+/// The kernel's TCP memory while 1,000 slow readers from ten addresses, so that as many are served at once as there
+/// are threads, take the largest download at a crawl, above its figure before. It counts the readers' sockets as
+/// well as the server's, all on this machine.
+void kernelMemoryBesideSlowReaders(const ServerProgram& server) {
+    const double usualMb = kernelTcpMb();
+    double mostMb = usualMb;
+    {
+        std::list<bench::SlowClients> readers;
+        for (int from = 0; from < 10; ++from) {
+            readers.emplace_back(server.address(), "127.0.0." + std::to_string(30 + from), slowReader(),
+                                 kSlowClients / 10);
+        }
+        const auto start = Clock::now();
+        while (Clock::now() - start < kTimeBesideSlowClients) {
+            mostMb = std::max(mostMb, kernelTcpMb());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    bench::note("the kernel's TCP memory before 1,000 slow readers from ten addresses", usualMb, "MB");
+    bench::atMost("the kernel's TCP memory beside 1,000 slow readers from ten addresses, above its figure before",
+                  mostMb - usualMb, 100, "MB");
 }
 
 /// Reads from a fifth address while four others each keep as many connections open as they may, sending nothing, and
@@ -464,6 +481,7 @@ SORVANE_BENCH(Server) {
     readsBesideSlowClients(program, distant, "1,000 slow senders", slowSender());
     readsBesideSlowClients(program, distant, "1,000 slow readers", slowReader());
     downloadAlone(program.address());
+    kernelMemoryBesideSlowReaders(program);
 
     const Player fifth(program.address(), "Fifth", "127.0.0.14");
     readsBesideIdleCrowds(program, fifth);
