@@ -455,14 +455,14 @@ void memoryBesideHugeHeads(const ServerProgram& server) {
 void downloadAlone(const std::string& address) {
     double bestMs = std::numeric_limits<double>::infinity();
     std::size_t bytes = 0;
-    for (int download = 0; download < 5; ++download) {
+    for (int download = 0; download < 20; ++download) {
         httplib::Client client(address);
         const auto start = Clock::now();
         const auto reply = client.Get("/files/1/flash.zip");
         bestMs = std::min(bestMs, msSince(start));
         bytes = reply ? reply->body.size() : 0;
     }
-    bench::note("the largest download alone (" + std::to_string(bytes / 1024) + " KB), best of 5", bestMs, "ms");
+    bench::note("the largest download alone (" + std::to_string(bytes / 1024) + " KB), best of 20", bestMs, "ms");
 }
 
 }  // namespace

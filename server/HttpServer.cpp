@@ -65,9 +65,10 @@ constexpr std::string_view kHeadTooLarge =
 /// How long the rest of a refused head is read and thrown away, so that the client is not reset before it reads the
 /// refusal.
 constexpr milliseconds kMostDiscardTime(1000);
-/// The kernel holds at most about twice this of a reply that the client has not taken yet, so that slow readers hold
-/// little of its memory; it still keeps a download on a local network at tens of megabytes a second.
-constexpr int kSendBufferBytes = 32 * 1024;
+/// The kernel holds at most about twice this of a reply that the client has not taken yet, so that a thread's worth of
+/// slow readers holds some 50 MB of its memory, not gigabytes. On loopback, whose packets are of 64 KB, a buffer of two
+/// of them slows a lone download by about a third and this one by about a tenth.
+constexpr int kSendBufferBytes = 96 * 1024;
 constexpr std::size_t kReadBytes = 4096;
 
 bool isNamed(std::string_view line, std::string_view name) {
