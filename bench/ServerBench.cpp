@@ -10,6 +10,7 @@
 #include <latch>
 #include <limits>
 #include <list>
+#include <sstream>
 #include <thread>
 
 #include "base/DeploymentSettings.h"
@@ -281,6 +282,33 @@ double kernelTcpMb() {
     return std::numeric_limits<double>::infinity();
 }
 
+/// What the kernel has queued to send and to be read on the connections to or from a port, in bytes: unlike the
+/// figure above, it leaves out the sockets of other programs on this machine.
+double queuedOnPortMb(int port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    double bytes = 0;
+    // "sl local_address rem_address st tx_queue:rx_queue ...", with addresses as hexadecimal "ADDR:PORT".
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        std::string queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        const auto portOf = [](const std::string& address) {
+            return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+        };
+        if (queues.find(':') != std::string::npos && (portOf(local) == port || portOf(remote) == port)) {
+            bytes += static_cast<double>(std::stoul(queues.substr(0, queues.find(':')), nullptr, 16) +
+                                         std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16));
+        }
+    }
+    return bytes / (1024 * 1024);
+}
+
 /// Each slow client holds a socket here, and the server one there.
 void allowOpenFiles(rlim_t count) {
     rlimit limit{};
@@ -346,10 +374,13 @@ void readsBesideSlowClients(const ServerProgram& server, const Player& reader, c
 
 /// The kernel's TCP memory while 1,000 slow readers from ten addresses, so that as many are served at once as there
 /// are threads, take the largest download at a crawl, above its figure before. It counts the readers' sockets as
-/// well as the server's, all on this machine.
+/// well as the server's, and those of any other program on this machine, so the bytes queued on the server's own
+/// connections are told beside it.
 void kernelMemoryBesideSlowReaders(const ServerProgram& server) {
     const double usualMb = kernelTcpMb();
     double mostMb = usualMb;
+    double mostQueuedMb = 0;
+    const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
     {
         std::list<bench::SlowClients> readers;
         for (int from = 0; from < 10; ++from) {
@@ -359,10 +390,12 @@ void kernelMemoryBesideSlowReaders(const ServerProgram& server) {
         const auto start = Clock::now();
         while (Clock::now() - start < kTimeBesideSlowClients) {
             mostMb = std::max(mostMb, kernelTcpMb());
+            mostQueuedMb = std::max(mostQueuedMb, queuedOnPortMb(port));
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
     bench::note("the kernel's TCP memory before 1,000 slow readers from ten addresses", usualMb, "MB");
+    bench::note("the most queued on the server's connections meanwhile", mostQueuedMb, "MB");
     bench::atMost("the kernel's TCP memory beside 1,000 slow readers from ten addresses, above its figure before",
                   mostMb - usualMb, 100, "MB");
 }

@@ -73,8 +73,9 @@ constexpr std::size_t kReadBytes = 4096;
 
 bool isNamed(std::string_view line, std::string_view name) {
     return line.size() > name.size() && line[name.size()] == ':' &&
-           std::equal(name.begin(), name.end(), line.begin(),
-                      [](char one, char other) { return std::tolower(one) == std::tolower(other); });
+           std::equal(name.begin(), name.end(), line.begin(), [](char one, char other) {
+               return std::tolower(static_cast<unsigned char>(one)) == std::tolower(static_cast<unsigned char>(other));
+           });
 }
 
 /// The head with its `Range` header renamed, and any header of the new name dropped, so that the client cannot send it
