@@ -1,13 +1,16 @@
 #include <httplib.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <latch>
 #include <limits>
 #include <list>
+#include <sstream>
 #include <thread>
 
 #include "base/DeploymentSettings.h"
@@ -39,6 +42,14 @@ constexpr auto kMostReadTime = std::chrono::seconds(5);
 constexpr auto kMostRecoveryTime = std::chrono::seconds(10);
 /// What the server's memory may be above its figure before the slow clients, once they have gone.
 constexpr double kUsualMemorySlackMb = 10;
+/// Idle connections from each of four addresses, as many as one address may have running and waiting, and how long
+/// the reads from a fifth go on beside them.
+constexpr int kIdleClients = 576;
+constexpr auto kTimeBesideIdleClients = std::chrono::seconds(12);
+/// Requests whose heads are a megabyte of tiny header lines, from four addresses at once.
+constexpr int kHugeHeads = 256;
+constexpr std::size_t kHugeHeadBytes = std::size_t{1024} * 1024;
+constexpr auto kMostMemoryReturnTime = std::chrono::seconds(10);
 
 using Clock = std::chrono::steady_clock;
 
@@ -259,6 +270,45 @@ private:
     std::string _address;
 };
 
+/// The kernel's memory for all TCP sockets, from "TCP: ... mem N", in pages.
+double kernelTcpMb() {
+    std::ifstream sockstat("/proc/net/sockstat");
+    for (std::string line; std::getline(sockstat, line);) {
+        const std::size_t mem = line.starts_with("TCP:") ? line.find(" mem ") : std::string::npos;
+        if (mem != std::string::npos) {
+            return std::stod(line.substr(mem + 5)) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+        }
+    }
+    return std::numeric_limits<double>::infinity();
+}
+
+/// What the kernel has queued to send and to be read on the connections to or from a port, in bytes: unlike the
+/// figure above, it leaves out the sockets of other programs on this machine.
+double queuedOnPortMb(int port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    double bytes = 0;
+    // "sl local_address rem_address st tx_queue:rx_queue ...", with addresses as hexadecimal "ADDR:PORT".
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot;
+        std::string local;
+        std::string remote;
+        std::string state;
+        std::string queues;
+        fields >> slot >> local >> remote >> state >> queues;
+        const auto portOf = [](const std::string& address) {
+            return std::stoi(address.substr(address.find(':') + 1), nullptr, 16);
+        };
+        if (queues.find(':') != std::string::npos && (portOf(local) == port || portOf(remote) == port)) {
+            bytes += static_cast<double>(std::stoul(queues.substr(0, queues.find(':')), nullptr, 16) +
+                                         std::stoul(queues.substr(queues.find(':') + 1), nullptr, 16));
+        }
+    }
+    return bytes / (1024 * 1024);
+}
+
 /// Each slow client holds a socket here, and the server one there.
 void allowOpenFiles(rlim_t count) {
     rlimit limit{};
@@ -322,6 +372,132 @@ void readsBesideSlowClients(const ServerProgram& server, const Player& reader, c
     bench::atMost("time after " + what + " went until reads and memory were usual", recoveryMs, 2000, "ms");
 }
 
+/// The kernel's TCP memory while 1,000 slow readers from ten addresses, so that as many are served at once as there
+/// are threads, take the largest download at a crawl, above its figure before. It counts the readers' sockets as
+/// well as the server's, and those of any other program on this machine, so the bytes queued on the server's own
+/// connections are told beside it.
+void kernelMemoryBesideSlowReaders(const ServerProgram& server) {
+    const double usualMb = kernelTcpMb();
+    double mostMb = usualMb;
+    double mostQueuedMb = 0;
+    const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
+    {
+        std::list<bench::SlowClients> readers;
+        for (int from = 0; from < 10; ++from) {
+            readers.emplace_back(server.address(), "127.0.0." + std::to_string(30 + from), slowReader(),
+                                 kSlowClients / 10);
+        }
+        const auto start = Clock::now();
+        while (Clock::now() - start < kTimeBesideSlowClients) {
+            mostMb = std::max(mostMb, kernelTcpMb());
+            mostQueuedMb = std::max(mostQueuedMb, queuedOnPortMb(port));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    bench::note("the kernel's TCP memory before 1,000 slow readers from ten addresses", usualMb, "MB");
+    bench::note("the most queued on the server's connections meanwhile", mostQueuedMb, "MB");
+    bench::atMost("the kernel's TCP memory beside 1,000 slow readers from ten addresses, above its figure before",
+                  mostMb - usualMb, 100, "MB");
+}
+
+/// Reads from a fifth address while four others each keep as many connections open as they may, sending nothing, and
+/// open each again as soon as the server closes it.
+void readsBesideIdleCrowds(const ServerProgram& server, const Player& reader) {
+    std::vector<double> times;
+    int opened = 0;
+    {
+        std::list<bench::SlowClients> crowds;
+        for (const char* from : {"127.0.0.10", "127.0.0.11", "127.0.0.12", "127.0.0.13"}) {
+            crowds.emplace_back(server.address(), from, bench::Crawl{}, kIdleClients);
+        }
+        // Lets them fill every place before the reads.
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const auto start = Clock::now();
+        while (Clock::now() - start < kTimeBesideIdleClients) {
+            times.push_back(reader.timeReads(1).front());
+            if (std::isinf(times.back())) {
+                // A refusal comes at once.
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        }
+        for (const bench::SlowClients& crowd : crowds) {
+            opened += crowd.opened();
+        }
+    }
+    const auto unanswered = std::count_if(times.begin(), times.end(), [](double time) { return std::isinf(time); });
+    bench::note(
+        "connections that 4 x 576 idle clients opened in " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kTimeBesideIdleClients).count() + 2) + " s",
+        opened, "");
+    bench::note("reads from a fifth address beside them", static_cast<double>(times.size()), "");
+    bench::atMost("reads from a fifth address beside 4 x 576 idle connections that went unanswered",
+                  static_cast<double>(unanswered), 0, "");
+    bench::atMost("reads from a fifth address beside 4 x 576 idle connections, 99th percentile",
+                  percentile(times, 0.99), 500, "ms");
+}
+
+/// A request head of so many bytes of tiny header lines, which the library would keep as an entry each.
+std::string hugeHead() {
+    std::string head = "GET /files/1/DownLoadFile.json HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    while (head.size() < kHugeHeadBytes - 2) {
+        head += "a:b\r\n";
+    }
+    return head + "\r\n";
+}
+
+/// The server's memory while 256 clients from four addresses each send a megabyte of head at once, and after.
+void memoryBesideHugeHeads(const ServerProgram& server) {
+    const double restMb = server.residentMb();
+    const std::string head = hugeHead();
+    std::atomic<int> refused = 0;
+    std::atomic<int> done = 0;
+    double mostMb = restMb;
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < kHugeHeads; ++client) {
+            clients.emplace_back([&, client] {
+                const std::string from = "127.0.0." + std::to_string(20 + client % 4);
+                try {
+                    const support::HalfSentRequest request(server.address(), head, from);
+                    refused += request.receive(kMostReadTime).bytes.starts_with("HTTP/1.1 431") ? 1 : 0;
+                } catch (const std::runtime_error&) {
+                    // Not even connected: counted with those not refused.
+                }
+                ++done;
+            });
+        }
+        while (done < kHugeHeads) {
+            mostMb = std::max(mostMb, server.residentMb());
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    const auto gone = Clock::now();
+    double afterMb = server.residentMb();
+    while (afterMb > restMb + kUsualMemorySlackMb && Clock::now() - gone < kMostMemoryReturnTime) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        afterMb = server.residentMb();
+    }
+    bench::note("the server's memory before 256 heads of 1 MB", restMb, "MB");
+    bench::note("heads of 1 MB answered 431", refused, "of 256");
+    bench::atMost("the server's memory beside 256 heads of 1 MB from four addresses, above its rest", mostMb - restMb,
+                  150, "MB");
+    bench::atMost("the server's memory after 256 heads of 1 MB, above its rest", afterMb - restMb, 50, "MB");
+}
+
+/// The largest download, alone, best of a few.
+void downloadAlone(const std::string& address) {
+    double bestMs = std::numeric_limits<double>::infinity();
+    std::size_t bytes = 0;
+    for (int download = 0; download < 20; ++download) {
+        httplib::Client client(address);
+        const auto start = Clock::now();
+        const auto reply = client.Get("/files/1/flash.zip");
+        bestMs = std::min(bestMs, msSince(start));
+        bytes = reply ? reply->body.size() : 0;
+    }
+    bench::note("the largest download alone (" + std::to_string(bytes / 1024) + " KB), best of 20", bestMs, "ms");
+}
+
 }  // namespace
 
 SORVANE_BENCH(Server) {
@@ -337,4 +513,10 @@ SORVANE_BENCH(Server) {
     const Player distant(program.address(), "Distant", "127.0.0.2");
     readsBesideSlowClients(program, distant, "1,000 slow senders", slowSender());
     readsBesideSlowClients(program, distant, "1,000 slow readers", slowReader());
+    downloadAlone(program.address());
+    kernelMemoryBesideSlowReaders(program);
+
+    const Player fifth(program.address(), "Fifth", "127.0.0.14");
+    readsBesideIdleCrowds(program, fifth);
+    memoryBesideHugeHeads(program);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,9 +23,25 @@ struct ThreadLimits {
     std::size_t mostWaiting = 0;
 };
 
+/// A connection to be served: `run` serves it, and `drop` closes it unserved. One of them is called, once.
+struct Connection {
+    std::function<void()> run;
+    std::function<void()> drop;
+    /// One that still waits then is dropped.
+    std::chrono::steady_clock::time_point mostWaitingUntil;
+};
+
 /// Runs each connection on a thread of its own, so that a client who is slow to send holds up no other. Threads start
 /// as connections come, up to a number, and end after a while without work. Addresses with waiting connections take
 /// turns at the threads.
+///
+/// An address runs at most its share of the threads: the threads divided by the addresses that have connections, plus
+/// one for an address yet to come, so that a new address finds a thread however many others keep theirs busy.
+///
+/// When every place for waiting connections is taken, an address that holds fewer than its share of them, the places
+/// divided by the addresses that wait (itself included), takes the place of the oldest waiting connection of the
+/// address that holds the most. So one address can keep more than its share only while nobody else needs the room,
+/// and a new address always finds a place, however many others fill theirs.
 class ConnectionThreads final {
 public:
     explicit ConnectionThreads(ThreadLimits limits);
@@ -32,41 +49,51 @@ public:
     ConnectionThreads(const ConnectionThreads&) = delete;
     ConnectionThreads& operator=(const ConnectionThreads&) = delete;
 
-    /// False, and the task is dropped, when as many connections wait as the limits allow.
-    bool tryEnqueue(const std::string& address, std::function<void()> task);
-    /// Returns once every task given so far has run.
+    /// False, and the connection is neither run nor dropped, when its address may have no more waiting.
+    bool tryEnqueue(const std::string& address, Connection connection);
+    /// Returns once every connection given so far has run or been dropped.
     void shutdown();
 
 private:
     struct Address {
         std::size_t running = 0;
-        std::deque<std::function<void()>> waiting;
+        std::deque<Connection> waiting;
     };
     using Addresses = std::map<std::string, Address>;
 
     /// These run under the lock.
-    std::size_t runnable(const Address& address) const;
-    bool canRunMore(const Address& address) const;
+    std::size_t runningShare() const;
+    std::size_t runnableCount() const;
+    /// The first address in the turns that may run one more connection.
+    std::deque<Addresses::iterator>::iterator nextTurn();
+    /// False when the address may have no more waiting; otherwise there is a place for one more of it.
+    bool makeRoom(Addresses::iterator found);
+    /// Takes an address's oldest waiting connection out of the turns, to be dropped.
+    Connection takeOldest(Addresses::iterator entry);
     void startThread();
     void runNext(std::unique_lock<std::mutex>& lock);
 
     void work();
+    /// Drops each waiting connection at its time.
+    void watchDeadlines();
     void joinEnded();
 
     ThreadLimits _limits;
     std::mutex _mutex;
     std::condition_variable _hasWork;
+    std::condition_variable _hasNewDeadline;
     Addresses _addresses;
-    /// Each address that has a connection waiting and room to run it, once, in the order of their turns.
-    std::deque<Addresses::iterator> _ready;
+    /// Each address that has a connection waiting, once, in the order of their turns.
+    std::deque<Addresses::iterator> _turns;
     std::size_t _waitingCount = 0;
-    /// Waiting connections that could run now.
-    std::size_t _runnableCount = 0;
+    /// Taken out of the queue under the lock, to be closed outside it.
+    std::vector<Connection> _dropped;
     std::map<std::thread::id, std::thread> _threads;
     /// Threads that stopped waiting for work, to be joined outside the lock.
     std::vector<std::thread> _ended;
     std::size_t _idleCount = 0;
     bool _isStopping = false;
+    std::thread _deadlineWatch;
 };
 
 }  // namespace server

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace server {
@@ -53,22 +55,113 @@ void describe(const sockaddr_storage& address, std::string& ip, int& port) {
     ip = text.data();
 }
 
+/// A request's head may have so many bytes, from its request line to its empty line, and so many header lines. The
+/// game's own heads have a few hundred bytes and under ten lines; the bytes leave room for a long address, and the
+/// library keeps every header line as an entry of its own, so the lines bound what a head costs.
+constexpr std::size_t kMostHeadBytes = std::size_t{16} * 1024;
+constexpr std::size_t kMostHeaderLines = 100;
+constexpr std::string_view kHeadTooLarge =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+/// How long the rest of a refused head is read and thrown away, so that the client is not reset before it reads the
+/// refusal.
+constexpr milliseconds kMostDiscardTime(1000);
+/// The kernel holds at most about twice this of a reply that the client has not taken yet, so that a thread's worth of
+/// slow readers holds some 50 MB of its memory, not gigabytes. On loopback, whose packets are of 64 KB, a buffer of two
+/// of them slows a lone download by about a third and this one by about a tenth.
+constexpr int kSendBufferBytes = 96 * 1024;
+constexpr std::size_t kReadBytes = 4096;
+
+bool isNamed(std::string_view line, std::string_view name) {
+    return line.size() > name.size() && line[name.size()] == ':' &&
+           std::equal(name.begin(), name.end(), line.begin(), [](char one, char other) {
+               return std::tolower(static_cast<unsigned char>(one)) == std::tolower(static_cast<unsigned char>(other));
+           });
+}
+
+/// The head with its `Range` header renamed, and any header of the new name dropped, so that the client cannot send it
+/// in another's place.
+std::string renameRange(std::string_view head) {
+    std::string renamed;
+    renamed.reserve(head.size() + std::string_view(HttpServer::kAskedRange).size());
+    bool isRequestLine = true;
+    while (!head.empty()) {
+        const std::size_t end = std::min(head.find('\n'), head.size() - 1) + 1;
+        const std::string_view line = head.substr(0, end);
+        head.remove_prefix(end);
+        if (isRequestLine) {
+            renamed += line;
+            isRequestLine = false;
+        } else if (isNamed(line, "Range")) {
+            renamed.append(HttpServer::kAskedRange).append(line.substr(std::string_view("Range").size()));
+        } else if (!isNamed(line, HttpServer::kAskedRange)) {
+            renamed += line;
+        }
+    }
+    return renamed;
+}
+
 /// A connection's socket that yields at most so many of the client's bytes, its head within one deadline and the
 /// whole request within another, and takes the reply at no less than a least rate.
 class BoundedStream final : public httplib::Stream {
 public:
-    BoundedStream(socket_t socket, milliseconds mostHeadTime)
-        : _socket(socket),
-          _headDeadline(Clock::now() + std::min(mostHeadTime, kMostRequestTime)),
-          _deadline(Clock::now() + kMostRequestTime) {}
+    enum class Head { whole, tooLarge, cut };
 
-    bool is_readable() const override {
-        if (_bufferStart < _bufferEnd) {
-            return true;
-        }
-        const milliseconds left = std::min(kReadTimeout, timeUntil(_isHeadRead ? _deadline : _headDeadline));
-        return _bytesLeft > 0 && left > milliseconds(0) && waitFor(_socket, POLLIN, left);
+    BoundedStream(socket_t socket, Clock::time_point headDeadline)
+        : _socket(socket), _headDeadline(headDeadline), _deadline(Clock::now() + kMostRequestTime) {
+        _headDeadline = std::min(_headDeadline, _deadline);
     }
+
+    /// Reads the whole head, and what came with it, before the library reads any of it.
+    Head readHead() {
+        std::size_t lines = 0;
+        std::size_t lineLength = 0;
+        std::size_t scanned = 0;
+        bool isWhole = false;
+        while (true) {
+            // The head ends with an empty line.
+            for (; scanned < _buffer.size() && !isWhole; ++scanned) {
+                const char byte = _buffer[scanned];
+                if (byte == '\n') {
+                    ++lines;
+                    isWhole = lineLength == 0;
+                    lineLength = 0;
+                } else if (byte != '\r') {
+                    ++lineLength;
+                }
+            }
+            // The request line and the empty line are not header lines.
+            if (scanned > kMostHeadBytes || lines > kMostHeaderLines + (isWhole ? 2 : 1)) {
+                return Head::tooLarge;
+            }
+            if (isWhole) {
+                _buffer = renameRange(std::string_view(_buffer).substr(0, scanned)) + _buffer.substr(scanned);
+                _isHeadRead = true;
+                return Head::whole;
+            }
+            if (!receive(kMostHeadBytes + 1 - _buffer.size())) {
+                return Head::cut;
+            }
+        }
+    }
+
+    /// Answers that the head is too large, and reads the rest for a while, so that the answer reaches the client.
+    void refuseHead() {
+        if (write(kHeadTooLarge.data(), kHeadTooLarge.size()) != static_cast<ssize_t>(kHeadTooLarge.size())) {
+            return;
+        }
+        shutdown(_socket, SHUT_WR);
+        _buffer.clear();
+        _deadline = std::min(_deadline, Clock::now() + kMostDiscardTime);
+        _isHeadRead = true;
+        while (receive(kReadBytes)) {
+            _buffer.clear();
+        }
+    }
+
+    /// Whether the reply was cut short because the client did not take it in time.
+    bool isReplyCut() const { return _isReplyCut; }
+
+    bool is_readable() const override { return _bufferStart < _buffer.size() || canReceive(); }
 
     bool is_writable() const override {
         const milliseconds left = std::min(kWriteTimeout, timeUntil(replyDeadline()));
@@ -76,22 +169,16 @@ public:
     }
 
     ssize_t read(char* bytes, size_t size) override {
-        if (_bufferStart == _bufferEnd) {
-            if (!is_readable()) {
+        if (_bufferStart == _buffer.size()) {
+            _buffer.clear();
+            _bufferStart = 0;
+            if (!receive(kReadBytes)) {
                 return -1;
             }
-            const ssize_t received = recv(_socket, _buffer.data(), std::min(_buffer.size(), _bytesLeft), 0);
-            if (received <= 0) {
-                return received;
-            }
-            _bytesLeft -= static_cast<std::size_t>(received);
-            _bufferStart = 0;
-            _bufferEnd = static_cast<std::size_t>(received);
         }
-        const std::size_t count = std::min(size, _bufferEnd - _bufferStart);
+        const std::size_t count = std::min(size, _buffer.size() - _bufferStart);
         std::copy_n(_buffer.data() + _bufferStart, count, bytes);
         _bufferStart += count;
-        noteHead(bytes, count);
         return static_cast<ssize_t>(count);
     }
 
@@ -105,9 +192,11 @@ public:
                 _bytesWritten += static_cast<std::size_t>(sent);
             }
             if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                _isReplyCut = _isReplyCut || sent < 0;
                 return sent;
             }
         }
+        _isReplyCut = true;
         return -1;
     }
 
@@ -139,32 +228,39 @@ private:
         return start + kLeastReplyTime + std::chrono::seconds(_bytesWritten / kLeastReplyBytesPerSecond);
     }
 
-    /// The head ends with an empty line.
-    void noteHead(const char* bytes, std::size_t count) {
-        for (const char byte : std::string_view(bytes, _isHeadRead ? 0 : count)) {
-            if (byte == '\n') {
-                _isHeadRead = _lineLength == 0;
-                _lineLength = 0;
-            } else if (byte != '\r') {
-                ++_lineLength;
-            }
-            if (_isHeadRead) {
-                return;
-            }
+    /// Whether the client's next bytes come in time.
+    bool canReceive() const {
+        const milliseconds left = std::min(kReadTimeout, timeUntil(_isHeadRead ? _deadline : _headDeadline));
+        return _bytesLeft > 0 && left > milliseconds(0) && waitFor(_socket, POLLIN, left);
+    }
+
+    /// Appends at most so many of the client's bytes to the buffer; false when none came in time.
+    bool receive(std::size_t most) {
+        if (!canReceive()) {
+            return false;
         }
+        const std::size_t start = _buffer.size();
+        _buffer.resize(start + std::min(most, _bytesLeft));
+        const ssize_t received = recv(_socket, _buffer.data() + start, _buffer.size() - start, 0);
+        _buffer.resize(start + static_cast<std::size_t>(std::max(received, ssize_t{0})));
+        if (received <= 0) {
+            return false;
+        }
+        _bytesLeft -= static_cast<std::size_t>(received);
+        return true;
     }
 
     socket_t _socket;
     Clock::time_point _headDeadline;
     Clock::time_point _deadline;
     bool _isHeadRead = false;
-    std::size_t _lineLength = 0;
     std::size_t _bytesLeft = kMostBytesSent;
-    std::array<char, 4096> _buffer{};
+    /// What has been received and not yet read; at first the head.
+    std::string _buffer;
     std::size_t _bufferStart = 0;
-    std::size_t _bufferEnd = 0;
     std::optional<Clock::time_point> _replyStart;
     std::size_t _bytesWritten = 0;
+    bool _isReplyCut = false;
 };
 
 /// Runs each task on the accepting thread, at once.
@@ -210,26 +306,45 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
     if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0) {
         describe(peer, address, port);
     }
-    if (!_threads->tryEnqueue(address, [this, socket] { serve(socket); })) {
+    const Clock::time_point headDeadline = Clock::now() + _limits.mostHeadTime;
+    if (!_threads->tryEnqueue(address, {.run = [this, socket, headDeadline] { serve(socket, headDeadline); },
+                                        .drop = [socket] { refuse(socket); },
+                                        .mostWaitingUntil = headDeadline})) {
         refuse(socket);
         return false;
     }
     return true;
 }
 
-void HttpServer::serve(socket_t socket) {
-    if (waitForRequest(socket)) {
-        BoundedStream stream(socket, _limits.mostHeadTime);
-        bool isClosed = false;
-        process_request(stream, true, isClosed, nullptr);
+void HttpServer::serve(socket_t socket, Clock::time_point headDeadline) {
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
+    if (waitForRequest(socket, headDeadline)) {
+        BoundedStream stream(socket, headDeadline);
+        switch (stream.readHead()) {
+            case BoundedStream::Head::whole: {
+                bool isClosed = false;
+                process_request(stream, true, isClosed, nullptr);
+                break;
+            }
+            case BoundedStream::Head::tooLarge:
+                stream.refuseHead();
+                break;
+            case BoundedStream::Head::cut:
+                break;
+        }
+        // What the kernel still holds of a reply cut short would only wait there for a client who does not read.
+        if (stream.isReplyCut()) {
+            refuse(socket);
+            return;
+        }
     }
     shutdown(socket, SHUT_RDWR);
     close(socket);
 }
 
-bool HttpServer::waitForRequest(socket_t socket) const {
-    for (auto waited = milliseconds(0); waited < kReadTimeout && svr_sock_ != INVALID_SOCKET;
-         waited += kStopCheckInterval) {
+bool HttpServer::waitForRequest(socket_t socket, Clock::time_point headDeadline) const {
+    const auto most = std::min(kReadTimeout, std::chrono::duration_cast<milliseconds>(headDeadline - Clock::now()));
+    for (auto waited = milliseconds(0); waited < most && svr_sock_ != INVALID_SOCKET; waited += kStopCheckInterval) {
         if (waitFor(socket, POLLIN, kStopCheckInterval)) {
             return true;
         }

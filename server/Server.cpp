@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <limits>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include "base/Files.h"
@@ -24,7 +28,9 @@ constexpr const char* kAccountStatusHeader = "TOLMEK_STATUS";
 constexpr const char* kRequestIdHeader = "RGAME-REQUEST-ID";
 /// The library compresses none of this type, so a reply's length is that of its bytes.
 constexpr const char* kBytesType = "application/octet-stream";
+constexpr int kPart = 206;
 constexpr int kNotFound = 404;
+constexpr int kNoSuchPart = 416;
 constexpr int kTooLarge = 413;
 /// Inflated, when the body came compressed.
 constexpr std::size_t kMaxBodyBytes = std::size_t{64} * 1024;
@@ -127,20 +133,105 @@ private:
     std::string _piece;
 };
 
+/// What a download's range header asks of a file of so many bytes, as HTTP has it. Several ranges, or a header that is
+/// not understood, are answered with the whole file, which HTTP allows.
+struct AskedPart {
+    enum class Kind { whole, part, none };
+    Kind kind = Kind::whole;
+    std::size_t first = 0;
+    std::size_t length = 0;
+};
+
+std::string_view trimmed(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    return start == std::string_view::npos ? std::string_view()
+                                           : text.substr(start, text.find_last_not_of(" \t") + 1 - start);
+}
+
+/// A number past what a size can be reads as the largest size.
+std::optional<std::size_t> sizeIn(std::string_view digits) {
+    if (digits.empty()) {
+        return std::nullopt;
+    }
+    std::size_t value = 0;
+    for (const char digit : digits) {
+        if (std::isdigit(static_cast<unsigned char>(digit)) == 0) {
+            return std::nullopt;
+        }
+        const auto more = static_cast<std::size_t>(digit - '0');
+        value = value > (std::numeric_limits<std::size_t>::max() - more) / 10 ? std::numeric_limits<std::size_t>::max()
+                                                                              : value * 10 + more;
+    }
+    return value;
+}
+
+AskedPart askedPart(std::string_view asked, std::size_t size) {
+    constexpr std::string_view kUnit = "bytes=";
+    asked = trimmed(asked);
+    if (asked.size() < kUnit.size() || !std::equal(kUnit.begin(), kUnit.end(), asked.begin(), [](char one, char other) {
+            return one == std::tolower(static_cast<unsigned char>(other));
+        })) {
+        return {};
+    }
+    const std::string_view range = trimmed(asked.substr(kUnit.size()));
+    const std::size_t dash = range.find('-');
+    if (range.find(',') != std::string_view::npos || dash == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view firstText = trimmed(range.substr(0, dash));
+    const std::string_view lastText = trimmed(range.substr(dash + 1));
+    if (firstText.empty()) {
+        const std::optional<std::size_t> suffix = sizeIn(lastText);
+        if (!suffix) {
+            return {};
+        }
+        if (*suffix == 0 || size == 0) {
+            return {.kind = AskedPart::Kind::none};
+        }
+        const std::size_t length = std::min(*suffix, size);
+        return {.kind = AskedPart::Kind::part, .first = size - length, .length = length};
+    }
+    const std::optional<std::size_t> first = sizeIn(firstText);
+    const std::optional<std::size_t> last =
+        lastText.empty() ? std::numeric_limits<std::size_t>::max() : sizeIn(lastText);
+    if (!first || !last || *last < *first) {
+        return {};
+    }
+    if (*first >= size) {
+        return {.kind = AskedPart::Kind::none};
+    }
+    return {.kind = AskedPart::Kind::part, .first = *first, .length = std::min(*last, size - 1) - *first + 1};
+}
+
 /// Files have bare names, so the catalogues' folder is out of reach. There is one version, whatever the path calls it.
 void routeFiles(httplib::Server& http, const std::string& folder) {
-    http.Get(std::string(kFileBase).append("/[^/]+/([^/]+)"), [folder](const httplib::Request& request,
-                                                                       httplib::Response& response) {
-        const auto path = base::joinInside(folder, request.matches[1].str());
-        if (const std::shared_ptr<ServedFile> file = path ? ServedFile::open(*path) : nullptr) {
-            response.set_content_provider(file->size(), kBytesType,
-                                          [file](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-                                              return file->sendPiece(offset, length, sink);
-                                          });
-        } else {
-            response.status = kNotFound;
-        }
-    });
+    http.Get(std::string(kFileBase).append("/[^/]+/([^/]+)"),
+             [folder](const httplib::Request& request, httplib::Response& response) {
+                 const auto path = base::joinInside(folder, request.matches[1].str());
+                 if (const std::shared_ptr<ServedFile> file = path ? ServedFile::open(*path) : nullptr) {
+                     const std::size_t size = file->size();
+                     const AskedPart part = askedPart(request.get_header_value(HttpServer::kAskedRange), size);
+                     if (part.kind == AskedPart::Kind::none) {
+                         response.status = kNoSuchPart;
+                         response.set_header("Content-Range", "bytes */" + std::to_string(size));
+                         return;
+                     }
+                     const bool isPart = part.kind == AskedPart::Kind::part;
+                     if (isPart) {
+                         response.status = kPart;
+                         response.set_header("Content-Range", "bytes " + std::to_string(part.first) + "-" +
+                                                                  std::to_string(part.first + part.length - 1) + "/" +
+                                                                  std::to_string(size));
+                     }
+                     response.set_content_provider(
+                         isPart ? part.length : size, kBytesType,
+                         [file, first = part.first](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                             return file->sendPiece(first + offset, length, sink);
+                         });
+                 } else {
+                     response.status = kNotFound;
+                 }
+             });
 }
 
 void configure(httplib::Server& http) {

@@ -26,20 +26,71 @@ std::string documentPath(const std::string& name) {
     return support::servedContentFolder() + "../documents/" + name;
 }
 
-TEST_F(ServerContent, SendsADownloadWholeOrInPartAsItsFileHoldsIt) {
+TEST_F(ServerContent, SendsADownloadWholeOrTheOneRangeAskedForAsHttpHasIt) {
     const std::string file = base::readFile(support::servedContentFolder() + "flash.zip").value();
-    httplib::Client http(local.address());
-    const httplib::Result whole = http.Get("/files/1/flash.zip");
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->status, 200);
-    EXPECT_EQ(whole->get_header_value("Content-Length"), std::to_string(file.size()));
-    EXPECT_TRUE(whole->body == file);
+    const std::size_t size = file.size();
+    const std::string last = std::to_string(size - 1);
+    struct Case {
+        std::string range;
+        int status;
+        /// Of the bytes sent; the reply's `Content-Range` names them, or the size alone when none is sent.
+        std::size_t first;
+        std::size_t length;
+    };
+    const std::size_t none = 0;
+    for (const Case& asked : std::vector<Case>{
+             {"", 200, 0, size},
+             // Across the pieces in which the server reads it.
+             {"bytes=65000-140000", 206, 65000, 75001},
+             {"bytes=0-0", 206, 0, 1},
+             {"bytes=-500", 206, size - 500, 500},
+             {"bytes=-99999999", 206, 0, size},
+             {"bytes=" + std::to_string(size - 709) + "-", 206, size - 709, 709},
+             {"bytes=" + std::to_string(size - 709) + "-99999999", 206, size - 709, 709},
+             {"bytes=" + last + "-" + last, 206, size - 1, 1},
+             {"bytes=99999999999999999999999-", 416, none, 0},
+             {"bytes=" + std::to_string(size) + "-", 416, none, 0},
+             {"bytes=99999999-", 416, none, 0},
+             {"bytes=-0", 416, none, 0},
+             {"bytes=0-9, 20-29", 200, 0, size},
+             {"bytes=0-9,-5", 200, 0, size},
+             {"bytes=9-5", 200, 0, size},
+             {"bytes=a-5", 200, 0, size},
+             {"bytes=5", 200, 0, size},
+             {"lines=0-5", 200, 0, size},
+         }) {
+        httplib::Client http(local.address());
+        const httplib::Result reply = asked.range.empty() ? http.Get("/files/1/flash.zip")
+                                                          : http.Get("/files/1/flash.zip", {{"Range", asked.range}});
+        ASSERT_TRUE(reply) << asked.range;
+        EXPECT_EQ(reply->status, asked.status) << asked.range;
+        EXPECT_EQ(reply->get_header_value("Content-Length"), std::to_string(asked.length)) << asked.range;
+        EXPECT_TRUE(reply->body == file.substr(asked.first, asked.length)) << asked.range;
+        const std::string range = asked.status == 206
+                                      ? "bytes " + std::to_string(asked.first) + "-" +
+                                            std::to_string(asked.first + asked.length - 1) + "/" + std::to_string(size)
+                                  : asked.status == 416 ? "bytes */" + std::to_string(size)
+                                                        : "";
+        EXPECT_EQ(reply->get_header_value("Content-Range"), range) << asked.range;
+    }
 
-    // Across the pieces in which the server reads it.
-    const httplib::Result part = http.Get("/files/1/flash.zip", {httplib::make_range_header({{65000, 140000}})});
-    ASSERT_TRUE(part);
-    EXPECT_EQ(part->status, 206);
-    EXPECT_TRUE(part->body == file.substr(65000, 75001));
+    // A game reply is ciphered whole, so a part of it would mean nothing.
+    asNewPlayer();
+    httplib::Client http(local.address());
+    const httplib::Headers headers = {{"token", client.token}};
+    const httplib::Result whole = http.Get("/game/musics?osId=0&version=1", headers);
+    ASSERT_TRUE(whole);
+    ASSERT_EQ(whole->status, 200);
+    ASSERT_GT(whole->body.size(), 4U);
+    for (const char* range : {"bytes=0-3", "bytes=-1", "bytes=99999999-", "bytes=0-1,3-4", "bytes=x"}) {
+        httplib::Headers withRange = headers;
+        withRange.emplace("Range", range);
+        const httplib::Result reply = http.Get("/game/musics?osId=0&version=1", withRange);
+        ASSERT_TRUE(reply) << range;
+        EXPECT_EQ(reply->status, 200) << range;
+        EXPECT_FALSE(reply->has_header("Content-Range")) << range;
+        EXPECT_TRUE(reply->body == whole->body) << range;
+    }
 }
 
 TEST_F(ServerContent, ListedSumsCoverTheBytesThatAreSent) {
