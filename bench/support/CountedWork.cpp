@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "support/platform/Paths.h"
 
@@ -49,12 +50,18 @@ std::vector<WorkTally> readTallies(const std::string& stem) {
     }
 }
 
+/// The program's file. Once a new build has replaced it the link names the old one as deleted, and the new one runs.
+std::string programFile() {
+    constexpr std::string_view kReplaced = " (deleted)";
+    std::string path = std::filesystem::read_symlink("/proc/self/exe").string();
+    return path.ends_with(kReplaced) ? path.substr(0, path.size() - kReplaced.size()) : path;
+}
+
 int runChild(const std::string& benchmark, const std::string& stem) {
     std::vector<std::string> words{"valgrind", "--tool=callgrind", "--quiet",
                                    // Only the stretches that are counted are slowed by the instrumentation.
                                    "--instr-atstart=no", "--collect-atstart=no", "--dump-line=no",
-                                   "--callgrind-out-file=" + stem,
-                                   std::filesystem::read_symlink("/proc/self/exe").string(), benchmark};
+                                   "--callgrind-out-file=" + stem, programFile(), benchmark};
     std::vector<std::string> environment{std::string(kChildMark) + "=1"};
     for (char** entry = environ; *entry != nullptr; ++entry) {
         environment.emplace_back(*entry);
