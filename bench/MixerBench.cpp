@@ -6,29 +6,39 @@
 #include "audio/Output.h"
 #include "audio/Voice.h"
 #include "base/Files.h"
+#include "bench/support/CountedWork.h"
 #include "bench/support/Figure.h"
 #include "support/platform/Paths.h"
 
 SORVANE_BENCH(Mixer) {
     constexpr int kEffectCount = 30;
-    constexpr double kSeconds = 20;
+    constexpr double kSeconds = 5;
 
-    audio::ManualOutput output;
-    const auto mixer = std::make_shared<audio::Mixer>(5000);
-    const auto bank = audio::Bank::parse(*base::readFile(support::appContentFolder() + "SoundEffect/SoundEffect.ckb"));
-    std::vector<std::unique_ptr<audio::Voice>> voices;
-    voices.push_back(mixer->openStream(support::appContentFolder() + "Music/welcome.ogg"));
-    voices.push_back(mixer->openStream(support::servedContentFolder() + "petal_storm.ogg"));
-    for (int effect = 0; effect < kEffectCount; ++effect) {
-        voices.push_back(std::make_unique<audio::Voice>(mixer, bank->find("treasure_flash")));
-    }
-    for (const auto& voice : voices) {
-        voice->setLoopCount(audio::Voice::kLoopForever);
-        voice->play();
-    }
-
-    const double spent = bench::bestCpuSeconds(3, [&] { output.advance(kSeconds); });
-    bench::atLeast("decoding two streams and mixing them with 30 effects", kSeconds / spent, 50, "x real time");
+    // Counted rather than timed: on a busy machine its speed read within a third of its limit. The manual output
+    // decodes and mixes on the calling thread, so its instructions are all the work. The limit is 1.6 times the count
+    // when it was set, 117 million instructions a second of sound, the margin that the timed figure usually had.
+    const auto tallies = bench::countWork("Mixer", [](bench::WorkCounter& counter) {
+        audio::ManualOutput output;
+        const auto mixer = std::make_shared<audio::Mixer>(5000);
+        const auto bank =
+            audio::Bank::parse(*base::readFile(support::appContentFolder() + "SoundEffect/SoundEffect.ckb"));
+        std::vector<std::unique_ptr<audio::Voice>> voices;
+        voices.push_back(mixer->openStream(support::appContentFolder() + "Music/welcome.ogg"));
+        voices.push_back(mixer->openStream(support::servedContentFolder() + "petal_storm.ogg"));
+        for (int effect = 0; effect < kEffectCount; ++effect) {
+            voices.push_back(std::make_unique<audio::Voice>(mixer, bank->find("treasure_flash")));
+        }
+        for (const auto& voice : voices) {
+            voice->setLoopCount(audio::Voice::kLoopForever);
+            voice->play();
+        }
+        // The streams' buffers are first filled further ahead than the sound that is mixed.
+        output.advance(kSeconds);
+        counter.count([&] { output.advance(kSeconds); });
+        counter.tally("mixing");
+    });
+    bench::atMost("decoding two streams and mixing them with 30 effects", tallies.at(0).instructions / kSeconds / 1e6,
+                  190, "million instructions a second of sound");
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "bench/support/CountedWork.h"
 #include "bench/support/Figure.h"
 #include "bench/support/ReferenceFrame.h"
 #include "core/Preference.h"
@@ -115,25 +116,26 @@ SORVANE_BENCH(PlayChartLength) {
     constexpr int kChartId = 11;
     // The short chart lasts longer than this.
     constexpr float kPlayedPercent = 30;
-    constexpr int kPlaysOfEach = 12;
     const std::array noteCounts{500, 20'000};
-    const std::array charts{evenChart(noteCounts[0]), evenChart(noteCounts[1])};
-    Game game;
-    // A frame's time swings with a rhythm of two frames, whose phase against the first timed frame differs from play
-    // to play, so plays are compared by their mean frame and not frame by frame. On a busy machine the processor runs
-    // frames half as long again for stretches of a tenth of a second to a few seconds, so the charts take turns, each
-    // first in every other round, and each keeps its fastest play.
-    std::array<double, 2> fastestMs{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-    for (int round = 0; round < kPlaysOfEach; ++round) {
-        for (const int turn : {0, 1}) {
-            const int chart = (round + turn) % 2;
+    // A frame's work is tens of microseconds, too little for time on a shared processor to tell apart to a tenth, so
+    // the game thread's instructions in the frames are counted. A play's frames differ by a fraction of a percent from
+    // one play of a chart to the next, so each chart is played once.
+    const auto tallies = bench::countWork("PlayChartLength", [&](bench::WorkCounter& counter) {
+        const std::array charts{evenChart(noteCounts[0]), evenChart(noteCounts[1])};
+        Game game;
+        for (const int chart : {0, 1}) {
             game.documents().write("MusicGameData/firefly_waltz_1.json", charts[chart]);
-            std::vector<double> frameMs;
-            game.timeFrames(kChartId, kPlayedPercent, frameMs);
-            fastestMs[chart] = std::min(fastestMs[chart], mean(frameMs));
+            game.begin(kChartId);
+            while (support::musicPlayer().getCurrentTimeInPercent() < kPlayedPercent) {
+                counter.count([&] { game.playFrame(); });
+            }
+            counter.tally(chart == 0 ? "500 notes" : "20,000 notes");
         }
+    });
+    for (const bench::WorkTally& tally : tallies) {
+        bench::note("a frame's work with " + tally.name, tally.perStretch() / 1000, "thousand instructions");
     }
-    const double ratio = fastestMs[1] / fastestMs[0];
+    const double ratio = tallies.at(1).perStretch() / tallies.at(0).perStretch();
     bench::atMost("a frame's work with 20,000 notes and with 500 differs by", std::abs(ratio - 1) * 100, 10, "%");
 }
 
