@@ -71,20 +71,25 @@ bool isMade(GameDriver& driver, SceneIds::EScene id) {
 }
 
 /// The game thread's time from the frame that makes the scene to its first picture, with the replies that fill its
-/// lists.
+/// lists. The pictures that it decodes beside the workers behind the shut cover are not the scene's building.
 double sceneBuildMs(GameDriver& driver, SceneIds::EScene id) {
     constexpr int kFramesBehindTheCover = 5;
     leaveFor(driver, id);
     double startMs = 0;
+    double startPicturesMs = 0;
     driver.stepUntil([&] {
-        startMs = isMade(driver, id) ? startMs : bench::threadCpuMs();
+        if (!isMade(driver, id)) {
+            startMs = bench::threadCpuMs();
+            startPicturesMs = engine::PictureStalls::besideWorkersCpuSeconds() * 1000;
+        }
         return isMade(driver, id);
     });
     for (int frame = 0; frame < kFramesBehindTheCover; ++frame) {
         driver.step();
     }
     engine::Director::getInstance().draw();
-    return bench::threadCpuMs() - startMs;
+    const double picturesMs = engine::PictureStalls::besideWorkersCpuSeconds() * 1000 - startPicturesMs;
+    return bench::threadCpuMs() - startMs - picturesMs;
 }
 
 struct SwitchFrames {

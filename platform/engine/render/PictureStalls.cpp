@@ -1,5 +1,7 @@
 #include "engine/render/PictureStalls.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -8,12 +10,26 @@ namespace {
 
 double thisFrameSeconds = 0;
 double longestSeconds = 0;
+double cpuSeconds = 0;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 }  // namespace
+
+PictureStalls::Timer::Timer(Kind kind)
+    : _start(std::chrono::steady_clock::now()),
+      _startCpuSeconds(kind == Kind::BesideWorkers ? threadCpuSeconds() : -1) {}
 
 PictureStalls::Timer::~Timer() {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - _start;
     thisFrameSeconds += took.count();
+    if (_startCpuSeconds >= 0) {
+        cpuSeconds += threadCpuSeconds() - _startCpuSeconds;
+    }
 }
 
 void PictureStalls::endFrame(bool showsMoreThanACover) {
@@ -21,6 +37,10 @@ void PictureStalls::endFrame(bool showsMoreThanACover) {
     if (showsMoreThanACover) {
         longestSeconds = std::max(longestSeconds, frameSeconds);
     }
+}
+
+double PictureStalls::besideWorkersCpuSeconds() {
+    return cpuSeconds;
 }
 
 double PictureStalls::takeLongestSeconds() {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/WorkerPool.h"
 #include "engine/render/GLContext.h"
@@ -70,7 +71,7 @@ void Texture::waitForPicture() const {
 
 void Texture::decodeHereUnlessStarted() {
     if (_decoding) {
-        const PictureStalls::Timer timer;
+        const PictureStalls::Timer timer(PictureStalls::Timer::Kind::BesideWorkers);
         _decoding->decodeHereUnlessStarted();
     }
 }
@@ -87,8 +88,12 @@ PreparedPicture Texture::takePixels() {
 
 void Texture::upload() {
     if (_context != gl::currentContext()) {
-        // The picture's own upload, with its decoding or the wait for it; the glyphs that labels write are text.
-        const PictureStalls::Timer timer;
+        // A picture's upload, with its decoding or the wait for it. The storage of a blank texture to be drawn into,
+        // and the glyphs that labels write into theirs, are not pictures.
+        std::optional<PictureStalls::Timer> timer;
+        if (_decoding || !_encoded.empty() || !_image.isEmpty()) {
+            timer.emplace();
+        }
         allocate();
     }
     for (const Patch& patch : _patches) {
