@@ -13,6 +13,7 @@
 #include "core/sound/Sound.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/PictureStalls.h"
 #include "engine/render/Renderer.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/MusicCache.h"
@@ -174,24 +175,40 @@ SORVANE_BENCH(PlayDrawnFrame) {
     }
 }
 
-/// The slowest frame, drawn and finished, in wall time, from the first under the cover that opens over the play to
-/// the score scene. `start` leads to the play.
-double slowestFrameOfAPlayMs(Game& game, const std::function<void()>& start) {
+struct PlayFrames {
     double slowestMs = 0;
+    double longestStallMs = 0;
+};
+
+/// The slowest frame, drawn and finished, in wall time, from the first of the scene that leads into the play to the
+/// score scene, among those that show more than the shut cover alone; and the most time that the game's thread spent
+/// on pictures in one of them. `start` leads to the play through the menus, whose boxes are the screen tour's.
+PlayFrames slowestFramesOfAPlay(Game& game, const std::function<void()>& start) {
+    PlayFrames slowest;
     bool isCounting = false;
+    engine::Director& director = engine::Director::getInstance();
+    // The pictures of the scene that was left undrawn.
+    director.draw();
+    engine::PictureStalls::takeLongestSeconds();
     game.setAroundFrame([&](const std::function<void()>& frame) {
-        isCounting =
-            (isCounting || game.game().isTurningScene()) && game.scene()->getSceneModel() != RScene::EScene_ScoreMark;
+        const SceneIds::EScene scene = game.scene()->getSceneModel();
+        isCounting = (isCounting || scene == RScene::EScene_Loading || scene == RScene::EScene_GamePlay) &&
+                     scene != RScene::EScene_ScoreMark;
         const double startMs = bench::wallMs();
         frame();
-        engine::Director::getInstance().draw();
+        const bool showsMore = director.getRunningScene()->isDrawnWhole();
+        director.draw();
         glFinish();
-        slowestMs = isCounting ? std::max(slowestMs, bench::wallMs() - startMs) : slowestMs;
+        const double stallMs = engine::PictureStalls::takeLongestSeconds() * 1000;
+        if (isCounting && showsMore) {
+            slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - startMs);
+            slowest.longestStallMs = std::max(slowest.longestStallMs, stallMs);
+        }
     });
     start();
     support::playRunPerfectly(game);
     game.setAroundFrame(nullptr);
-    return slowestMs;
+    return slowest;
 }
 
 SORVANE_BENCH(PlayWholeFrames) {
@@ -202,17 +219,20 @@ SORVANE_BENCH(PlayWholeFrames) {
     game.game().getPreference()->setGameEffectLevel(Preference::EffectLevel_High);
     const bench::ReferenceFrame reference;
     const double frameMs = reference.medianSeconds() * 1000;
-    const double lessonMs = slowestFrameOfAPlayMs(game, [&] {
+    const PlayFrames lesson = slowestFramesOfAPlay(game, [&] {
         support::openChapter(game, kLessonChapter);
         support::dismissGuide(game);
         support::selectGate(game, kLessonGate);
         support::startRun(game);
     });
     support::passScoreScene(game);
-    const double songMs = slowestFrameOfAPlayMs(game, [&] { support::startFreePlay(game, kSchemeId); });
-    for (const auto& [what, tookMs] : {std::pair("a lesson", lessonMs), {"a song", songMs}}) {
-        bench::atMost(std::string("the slowest frame of ") + what + " at effect level 2", tookMs / frameMs, 2.5,
-                      "x the reference frame");
+    const PlayFrames song = slowestFramesOfAPlay(game, [&] { support::startFreePlay(game, kSchemeId); });
+    for (const auto& [what, frames] : {std::pair("a lesson", lesson), {"a song", song}}) {
+        bench::atMost(std::string("the slowest frame of ") + what + " at effect level 2", frames.slowestMs / frameMs,
+                      1.5, "x the reference frame");
+        bench::atMost(
+            std::string("the game thread's longest stall on pictures in a frame of ") + what + " at effect level 2",
+            frames.longestStallMs / frameMs, 0.05, "x the reference frame");
     }
 }
 

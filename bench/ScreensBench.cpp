@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "bench/support/Figure.h"
 #include "bench/support/ReferenceFrame.h"
 #include "bench/support/ScreenTour.h"
 #include "core/GameManager.h"
-#include "engine/render/PreparedPicture.h"
+#include "engine/render/PictureStalls.h"
 #include "engine/render/Renderer.h"
 #include "scenes/flow/SceneTable.h"
 #include "support/Fingers.h"
@@ -34,9 +35,34 @@ const std::map<SceneIds::EScene, std::string> kSceneNames = {
     {RScene::EScene_ScoreMark, "the score"},
 };
 
-/// Leaves for a scene that shares no picture with `id`, so that all of that one's are read and decoded again.
+/// Draws every frame that the driver steps, as the game's own loop does, so that each picture is uploaded in the frame
+/// that first shows it and its stall is seen there.
+class DrawnFrames {
+public:
+    explicit DrawnFrames(GameDriver& driver) : _driver(driver) {
+        _driver.setAroundFrame([this](const std::function<void()>& frame) {
+            frame();
+            engine::Director::getInstance().draw();
+            _longestStallSeconds = std::max(_longestStallSeconds, engine::PictureStalls::takeLongestSeconds());
+        });
+    }
+    ~DrawnFrames() { _driver.setAroundFrame(nullptr); }
+    DrawnFrames(const DrawnFrames&) = delete;
+    DrawnFrames& operator=(const DrawnFrames&) = delete;
+
+    double takeLongestStallSeconds() { return std::exchange(_longestStallSeconds, 0); }
+
+private:
+    GameDriver& _driver;
+    double _longestStallSeconds = 0;
+};
+
+/// Leaves for a scene that shares no picture with `id`, so that all of that one's are read and decoded again, and
+/// lets that scene's pictures be drawn.
 void leaveFor(GameDriver& driver, SceneIds::EScene id) {
     driver.goToScene(id == RScene::EScene_Logo ? RScene::EScene_Main : RScene::EScene_Logo);
+    engine::Director::getInstance().draw();
+    engine::PictureStalls::takeLongestSeconds();
     driver.game().turnToScene(id);
 }
 
@@ -45,20 +71,25 @@ bool isMade(GameDriver& driver, SceneIds::EScene id) {
 }
 
 /// The game thread's time from the frame that makes the scene to its first picture, with the replies that fill its
-/// lists.
+/// lists. The pictures that it decodes beside the workers behind the shut cover are not the scene's building.
 double sceneBuildMs(GameDriver& driver, SceneIds::EScene id) {
     constexpr int kFramesBehindTheCover = 5;
     leaveFor(driver, id);
     double startMs = 0;
+    double startPicturesMs = 0;
     driver.stepUntil([&] {
-        startMs = isMade(driver, id) ? startMs : bench::threadCpuMs();
+        if (!isMade(driver, id)) {
+            startMs = bench::threadCpuMs();
+            startPicturesMs = engine::PictureStalls::besideWorkersCpuSeconds() * 1000;
+        }
         return isMade(driver, id);
     });
     for (int frame = 0; frame < kFramesBehindTheCover; ++frame) {
         driver.step();
     }
     engine::Director::getInstance().draw();
-    return bench::threadCpuMs() - startMs;
+    const double picturesMs = engine::PictureStalls::besideWorkersCpuSeconds() * 1000 - startPicturesMs;
+    return bench::threadCpuMs() - startMs - picturesMs;
 }
 
 struct SwitchFrames {
@@ -66,8 +97,12 @@ struct SwitchFrames {
     /// the new scene is the figure above.
     double slowestCoverMs = 0;
     /// In wall time, from the frame of the tap that asks for the scene until the cover has opened and the new scene
-    /// has had three frames: the shut cover is drawn alone, so the new scene's first drawn frames come as it opens.
+    /// has had three frames, among the frames that show more than the shut cover alone: those may be spent loading.
     double slowestMs = 0;
+    /// The most time that the game's thread spent on pictures in one of those frames.
+    double longestStallMs = 0;
+    /// From the tap until the cover has opened, with each frame taking at least a 60th of a second, as in a window.
+    double lastsSeconds = 0;
 };
 
 /// The game thread's longest frames of a switch, drawn and finished.
@@ -78,14 +113,20 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
     int framesOfTheNewScene = 0;
     while (driver.game().isTurningScene() || framesOfTheNewScene < kFramesOfTheNewScene) {
         const bool underTheCover = driver.game().isTurningScene() && framesOfTheNewScene > 0;
+        const bool turning = driver.game().isTurningScene();
         const double startMs = bench::threadCpuMs();
         const double wallStartMs = bench::wallMs();
         driver.step();
-        engine::Director::getInstance().draw();
+        engine::Director& director = engine::Director::getInstance();
+        const bool showsMore = director.getRunningScene()->isDrawnWhole();
+        director.draw();
         glFinish();
         const double tookMs = bench::threadCpuMs() - startMs;
+        const double wallMs = bench::wallMs() - wallStartMs;
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
-        slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - wallStartMs);
+        slowest.slowestMs = showsMore ? std::max(slowest.slowestMs, wallMs) : slowest.slowestMs;
+        slowest.longestStallMs = std::max(slowest.longestStallMs, engine::PictureStalls::takeLongestSeconds() * 1000);
+        slowest.lastsSeconds += turning ? std::max(wallMs / 1000, double{support::kFrameSeconds}) : 0;
         // The loading scene may turn to the play within these frames.
         framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
     }
@@ -97,8 +138,16 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
 SORVANE_BENCH(ScreenFrames) {
     GameDriver driver;
     std::vector<double> referenceSeconds;
-    engine::PendingPicture::takeLongestWaitSeconds();
+    double longestStallSeconds = 0;
+    std::optional<DrawnFrames> drawn;
     bench::tourScreens(driver, [&](const std::string& name) {
+        if (!drawn) {
+            // From the first screen on, with the first frame's uploads of the pictures loaded before it.
+            engine::Director::getInstance().draw();
+            engine::PictureStalls::takeLongestSeconds();
+            drawn.emplace(driver);
+        }
+        longestStallSeconds = std::max(longestStallSeconds, drawn->takeLongestStallSeconds());
         engine::Director& director = engine::Director::getInstance();
         int mostCalls = 0;
         const auto times = bench::ReferenceFrame().compare([&] {
@@ -106,13 +155,13 @@ SORVANE_BENCH(ScreenFrames) {
             director.draw();
             mostCalls = std::max(mostCalls, director.getRenderer().getStatistics().drawCalls);
         });
+        longestStallSeconds = std::max(longestStallSeconds, engine::PictureStalls::takeLongestSeconds());
         referenceSeconds.push_back(times.referenceSeconds);
         bench::atMost(name, times.ratio(), 1.5, "x the reference frame");
         bench::atMost("", mostCalls, 80, "draw calls");
     });
-    bench::atMost("the longest wait of the game's thread on a picture",
-                  engine::PendingPicture::takeLongestWaitSeconds() / bench::median(referenceSeconds), 0.02,
-                  "x the reference frame");
+    bench::atMost("the game thread's longest stall on pictures in a frame of the tour",
+                  longestStallSeconds / bench::median(referenceSeconds), 0.1, "x the reference frame");
 }
 
 SORVANE_BENCH(SceneBuilding) {
@@ -128,7 +177,9 @@ SORVANE_BENCH(SceneBuilding) {
     std::vector<double> referenceMs;
     std::map<SceneIds::EScene, double> bestMs;
     std::map<SceneIds::EScene, double> bestSwitchMs;
+    std::map<SceneIds::EScene, double> shortestSwitchSeconds;
     double slowestCoverMs = 0;
+    double longestStallMs = 0;
     for (int round = 0; round < kRounds; ++round) {
         referenceMs.push_back(reference.medianSeconds() * 1000);
         for (const auto& [id, make] : gameScenes()) {
@@ -139,6 +190,10 @@ SORVANE_BENCH(SceneBuilding) {
                 slowestCoverMs = round == 0 ? std::max(slowestCoverMs, frames.slowestCoverMs) : slowestCoverMs;
                 // The least of the rounds, since a busy machine can hold any frame back.
                 bestSwitchMs[id] = round == 0 ? frames.slowestMs : std::min(bestSwitchMs[id], frames.slowestMs);
+                shortestSwitchSeconds[id] =
+                    round == 0 ? frames.lastsSeconds : std::min(shortestSwitchSeconds[id], frames.lastsSeconds);
+                // Every round: a stall does not come from a busy machine.
+                longestStallMs = std::max(longestStallMs, frames.longestStallMs);
             }
         }
     }
@@ -152,5 +207,8 @@ SORVANE_BENCH(SceneBuilding) {
     for (const auto& [id, tookMs] : bestSwitchMs) {
         bench::atMost("the slowest frame of a switch to " + kSceneNames.at(id), tookMs / frameMs, 1.0,
                       "x the reference frame");
+        bench::note("", shortestSwitchSeconds.at(id), "s from the tap until the cover has opened");
     }
+    bench::atMost("the game thread's longest stall on pictures in a frame of the switches", longestStallMs / frameMs,
+                  0.05, "x the reference frame");
 }

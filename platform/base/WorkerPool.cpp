@@ -9,6 +9,7 @@ WorkerPool::WorkerPool(int threadCount) : _threadCount(std::max(threadCount, 1))
 WorkerPool::~WorkerPool() {
     std::deque<std::function<void()>> dropped;
     {
+        const std::lock_guard threadsLock(_threadsMutex);
         const std::lock_guard lock(_mutex);
         dropped.swap(_jobs);
         for (std::jthread& thread : _threads) {
@@ -28,14 +29,31 @@ WorkerPool& WorkerPool::shared() {
 }
 
 void WorkerPool::post(std::function<void()> job) {
+    enqueue(std::move(job), false);
+}
+
+void WorkerPool::postFirst(std::function<void()> job) {
+    enqueue(std::move(job), true);
+}
+
+void WorkerPool::enqueue(std::function<void()> job, bool first) {
+    bool starts = false;
     {
         const std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
-        if (std::ssize(_threads) < _threadCount) {
-            _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        if (first) {
+            _jobs.push_front(std::move(job));
+        } else {
+            _jobs.push_back(std::move(job));
         }
+        starts = _startedThreads < _threadCount;
+        _startedThreads += starts ? 1 : 0;
     }
     _posted.notify_one();
+    if (starts) {
+        // A new thread finds the job queued, since it looks before it waits.
+        const std::lock_guard lock(_threadsMutex);
+        _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
 }
 
 void WorkerPool::work(const std::stop_token& stop) {

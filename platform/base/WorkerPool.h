@@ -26,6 +26,8 @@ public:
     static WorkerPool& shared();
 
     void post(std::function<void()> job);
+    /// Ahead of the jobs already queued: for short ones that should not wait behind them.
+    void postFirst(std::function<void()> job);
 
     /// The value that `work` will make on one of the threads. An exception that it throws comes out of `get`, and so
     /// does a broken promise when the pool is destroyed before the job has started.
@@ -38,14 +40,27 @@ public:
     }
 
 private:
+    void enqueue(std::function<void()> job, bool first);
     void work(const std::stop_token& stop);
 
     const int _threadCount;
     std::mutex _mutex;
     std::condition_variable_any _posted;
     std::deque<std::function<void()>> _jobs;
+    /// Threads started or about to be, counted under `_mutex`.
+    int _startedThreads = 0;
+    /// A thread starts under this lock alone, so that the jobs' lock is not held while the system makes it.
+    std::mutex _threadsMutex;
     /// Last, so that the threads end before what they use.
     std::vector<std::jthread> _threads;
 };
+
+/// Lets one of the shared workers destroy `value`, ahead of their queued jobs, so that giving a large block back to
+/// the system costs the calling thread nothing.
+template <class Value>
+void freeElsewhere(Value value) {
+    auto held = std::make_shared<Value>(std::move(value));
+    WorkerPool::shared().postFirst([held = std::move(held)]() mutable { held.reset(); });
+}
 
 }  // namespace base

@@ -11,6 +11,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/PictureStalls.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -119,7 +120,9 @@ void Director::draw() {
     }
     TextureCache::getInstance().uploadNew();
     _renderer->resetStatistics();
-    if (_runningScene) {
+    // What a child drawn alone hides is not captured either, so its pictures are not needed yet.
+    const bool drawsWhole = !_runningScene || _runningScene->isDrawnWhole();
+    if (_runningScene && drawsWhole) {
         _runningScene->beforeDraw();
     }
     gl::bindWindow();
@@ -131,6 +134,7 @@ void Director::draw() {
     // A child drawn alone stays where it is in the scene.
     const Affine toWorld = root->getParent() ? root->getParent()->getNodeToParentTransform() : Affine();
     _renderer->render(*root, toWorld, picture, kBlack);
+    PictureStalls::endFrame(drawsWhole);
 }
 
 void Director::present() {

@@ -29,6 +29,7 @@ FileUtils& FileUtils::getInstance() {
 
 void FileUtils::setResourceRoots(std::vector<std::string> folders) {
     _resourceRoots = std::move(folders);
+    ++_searchGeneration;
     for (std::string& root : _resourceRoots) {
         root = absoluteFolder(root);
     }
@@ -36,6 +37,7 @@ void FileUtils::setResourceRoots(std::vector<std::string> folders) {
 
 void FileUtils::setSearchPaths(std::vector<std::string> folders) {
     _searchPaths = std::move(folders);
+    ++_searchGeneration;
     _searchPaths.emplace_back();
 }
 

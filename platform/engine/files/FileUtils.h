@@ -19,6 +19,8 @@ public:
     void setResourceRoots(std::vector<std::string> folders);
     /// Folders below the roots that are tried, in order, before the root itself.
     void setSearchPaths(std::vector<std::string> folders);
+    /// Changes whenever the roots or search folders do, and with them the file that a name may find.
+    unsigned getSearchGeneration() const { return _searchGeneration; }
 
     /// Makes the folder when it is missing.
     void setWritablePath(const std::string& folder);
@@ -48,6 +50,7 @@ public:
 private:
     std::vector<std::string> _resourceRoots;
     std::vector<std::string> _searchPaths = {""};
+    unsigned _searchGeneration = 0;
     std::string _writablePath;
     Decoder _decoder;
 };

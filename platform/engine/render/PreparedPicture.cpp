@@ -90,24 +90,30 @@ PreparedPicture PreparedPicture::decode(const std::string& encoded, Size size) {
     return prepare(std::move(image));
 }
 
+void PendingPicture::Job::decode() {
+    try {
+        decoded.set_value(PreparedPicture::decode(std::exchange(encoded, {}), size));
+    } catch (...) {
+        decoded.set_exception(std::current_exception());
+    }
+}
+
 PendingPicture::PendingPicture(base::WorkerPool& workers, std::string encoded, Size size)
     : _job(std::make_shared<Job>()), _result(_job->decoded.get_future()) {
     _job->encoded = std::move(encoded);
     _job->size = size;
     workers.post([job = _job] {
-        if (job->claimed.exchange(true)) {
-            return;
-        }
-        try {
-            job->decoded.set_value(PreparedPicture::decode(std::exchange(job->encoded, {}), job->size));
-        } catch (...) {
-            job->decoded.set_exception(std::current_exception());
+        if (!job->claimed.exchange(true)) {
+            job->decode();
         }
     });
 }
 
 PendingPicture::~PendingPicture() {
-    _job->claimed = true;
+    if (!_job->claimed.exchange(true)) {
+        // The queued job holds the job until a worker pops it; the bytes need not wait for that.
+        base::freeElsewhere(std::exchange(_job->encoded, {}));
+    }
 }
 
 bool PendingPicture::isReady() const {
@@ -115,31 +121,19 @@ bool PendingPicture::isReady() const {
     return _result.wait_for(0s) == std::future_status::ready;
 }
 
-namespace {
-
-std::atomic<double> longestWaitSeconds = 0;
-
-void noteWait(std::chrono::steady_clock::time_point since) {
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - since;
-    double longest = longestWaitSeconds;
-    while (waited.count() > longest && !longestWaitSeconds.compare_exchange_weak(longest, waited.count())) {
+bool PendingPicture::decodeHereUnlessStarted() {
+    if (_job->claimed.exchange(true)) {
+        return false;
     }
+    _job->decode();
+    return true;
 }
-
-}  // namespace
 
 PreparedPicture PendingPicture::take() {
     if (!_job->claimed.exchange(true)) {
         return PreparedPicture::decode(std::exchange(_job->encoded, {}), _job->size);
     }
-    const auto start = std::chrono::steady_clock::now();
-    _result.wait();
-    noteWait(start);
     return _result.get();
-}
-
-double PendingPicture::takeLongestWaitSeconds() {
-    return longestWaitSeconds.exchange(0);
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ struct PreparedPicture {
 };
 
 /// A picture file that workers decode and prepare while the game's thread goes on. One that is dropped before a worker
-/// has reached it is never decoded.
+/// has reached it is never decoded, and its file's bytes go at once, freed by a worker ahead of its queued jobs.
 class PendingPicture {
 public:
     PendingPicture(base::WorkerPool& workers, std::string encoded, Size size);
@@ -55,14 +55,19 @@ public:
     PendingPicture& operator=(const PendingPicture&) = delete;
 
     bool isReady() const;
+    /// Decodes the picture here when no worker has started on it, and tells whether it did; a worker that has started
+    /// is left to finish. Then `take` no longer waits.
+    bool decodeHereUnlessStarted();
+    /// Until the picture is ready; for a caller that has nothing to show meanwhile.
+    void wait() const { _result.wait(); }
     /// The picture, decoded here when no worker has started on it, so that the caller never waits behind the jobs
     /// queued before it; otherwise it waits for the worker that decodes it. Only once.
     PreparedPicture take();
-    /// The longest that a `take` has kept its thread waiting on a worker since the last call, in seconds.
-    static double takeLongestWaitSeconds();
 
 private:
     struct Job {
+        void decode();
+
         std::string encoded;
         Size size;
         /// Set by the first to start on the picture: a worker, `take`, or the destructor, which drops it.

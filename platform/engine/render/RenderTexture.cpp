@@ -19,6 +19,10 @@ RenderTexture::RenderTexture(int widthPixels, int heightPixels)
     : _target(Texture::createBlank(std::max(1, widthPixels), std::max(1, heightPixels))) {
     setTexture(_target);
     setFlippedY(true);
+    // Its storage is made now, while it is being set up, and not in the frame that first draws into it.
+    if (bindFrameBuffer()) {
+        gl::bindWindow();
+    }
 }
 
 RenderTexture::~RenderTexture() {

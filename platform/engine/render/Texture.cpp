@@ -3,9 +3,11 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/WorkerPool.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/PictureStalls.h"
 
 namespace engine {
 
@@ -60,6 +62,20 @@ bool Texture::isDecoding() const {
     return _decoding && !_decoding->isReady();
 }
 
+void Texture::waitForPicture() const {
+    if (_decoding) {
+        const PictureStalls::Timer timer;
+        _decoding->wait();
+    }
+}
+
+void Texture::decodeHereUnlessStarted() {
+    if (_decoding) {
+        const PictureStalls::Timer timer(PictureStalls::Timer::Kind::BesideWorkers);
+        _decoding->decodeHereUnlessStarted();
+    }
+}
+
 PreparedPicture Texture::takePixels() {
     if (_decoding) {
         return std::exchange(_decoding, nullptr)->take();
@@ -72,6 +88,12 @@ PreparedPicture Texture::takePixels() {
 
 void Texture::upload() {
     if (_context != gl::currentContext()) {
+        // A picture's upload, with its decoding or the wait for it. The storage of a blank texture to be drawn into,
+        // and the glyphs that labels write into theirs, are not pictures.
+        std::optional<PictureStalls::Timer> timer;
+        if (_decoding || !_encoded.empty() || !_image.isEmpty()) {
+            timer.emplace();
+        }
         allocate();
     }
     for (const Patch& patch : _patches) {
@@ -101,6 +123,8 @@ void Texture::allocate() {
     _opaqueCells = _patches.empty() ? std::move(pixels.cells) : OpaqueCells();
     if (!pixels.image.isEmpty()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.image.data());
+        // Giving a picture's pages back to the system takes milliseconds.
+        base::freeElsewhere(std::move(pixels.image));
     }
 }
 

@@ -27,6 +27,10 @@ public:
     Size getSize() const { return _size; }
     /// Whether the workers have yet to finish its picture, which `upload` would then decode or wait for.
     bool isDecoding() const;
+    /// Decodes its picture here when no worker has started on it.
+    void decodeHereUnlessStarted();
+    /// Until its picture is decoded, for a caller that has nothing to show meanwhile.
+    void waitForPicture() const;
     /// Whether every pixel is known to be opaque; false before the upload.
     bool isOpaque() const { return _opaque; }
     /// Whether every pixel that a quad with these texture coordinates shows, filtered with its neighbours, is known to
@@ -35,7 +39,7 @@ public:
     /// Replaces the pixels whose top left is at (x, y).
     void write(int x, int y, Image patch);
 
-    /// These need the GL context.
+    /// These need the GL context. The decoded pixels, once uploaded, are freed by a worker.
     void upload();
     void bind();
     unsigned getGLName();

@@ -1,16 +1,35 @@
 #include "engine/render/TextureCache.h"
 
+#include <cstdlib>
+#include <memory>
+
 #include "base/Files.h"
 #include "base/MissingResources.h"
 #include "engine/files/FileUtils.h"
 
 namespace engine {
+namespace {
+
+/// Without "." or ".." parts, repeated slashes or symbolic links; empty when the file is not there.
+std::string canonicalPath(const std::string& path) {
+    const std::unique_ptr<char, void (*)(void*)> resolved(realpath(path.c_str(), nullptr), std::free);
+    return resolved ? std::string(resolved.get()) : std::string();
+}
+
+}  // namespace
 
 Ref<Texture> TextureCache::load(const std::string& name) {
-    // Two names of one file, such as one with its search folder and one without, share its texture.
     const FileUtils& files = FileUtils::getInstance();
-    const std::string path = files.fullPath(name);
-    if (const auto found = _textures.find(path); found != _textures.end()) {
+    if (_searchGeneration != files.getSearchGeneration()) {
+        _searchGeneration = files.getSearchGeneration();
+        _names.clear();
+    }
+    if (const auto known = _names.find(name); known != _names.end()) {
+        return _textures.at(known->second);
+    }
+    const std::string path = canonicalPath(files.fullPath(name));
+    if (const auto found = _textures.find(path); !path.empty() && found != _textures.end()) {
+        _names.emplace(name, path);
         return found->second;
     }
     Ref<Texture> texture = path.empty() ? nullptr : Texture::createFromEncoded(files.readText(path));
@@ -19,6 +38,7 @@ Ref<Texture> TextureCache::load(const std::string& name) {
         return nullptr;
     }
     _textures.emplace(path, texture);
+    _names.emplace(name, path);
     _hasNew = true;
     return texture;
 }
@@ -33,11 +53,14 @@ Ref<Texture> TextureCache::loadBeside(const std::string& namingFile, const std::
 }
 
 void TextureCache::removeUnused() {
-    eraseUnshared(_textures);
+    if (eraseUnshared(_textures) > 0) {
+        erase_if(_names, [this](const auto& entry) { return !_textures.contains(entry.second); });
+    }
 }
 
 void TextureCache::clear() {
     _textures.clear();
+    _names.clear();
 }
 
 void TextureCache::uploadNew() {
@@ -50,6 +73,30 @@ void TextureCache::uploadNew() {
         } else {
             texture->upload();
         }
+    }
+}
+
+bool TextureCache::isDecoding() const {
+    if (!_hasNew) {
+        return false;
+    }
+    for (const auto& [path, texture] : _textures) {
+        if (texture->isDecoding()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void TextureCache::finishDecoding() {
+    if (!_hasNew) {
+        return;
+    }
+    for (const auto& [path, texture] : _textures) {
+        texture->decodeHereUnlessStarted();
+    }
+    for (const auto& [path, texture] : _textures) {
+        texture->waitForPicture();
     }
 }
 

@@ -10,7 +10,7 @@ public:
     static Ref<Scene> create();
     Scene();
 
-    /// Precedes each frame that is really drawn: the place to capture nodes into render textures.
+    /// Precedes each frame that draws the whole scene: the place to capture nodes into render textures.
     virtual void beforeDraw() {}
 
     /// While set, and still a child, `child` is the only part of the scene that frames draw: it hides the rest, whose
@@ -18,6 +18,7 @@ public:
     void drawAlone(Ref<Node> child) { _drawnAlone = std::move(child); }
     /// What a frame draws: the scene, or the child drawn alone.
     Node& drawnNode();
+    bool isDrawnWhole() { return &drawnNode() == this; }
 
 private:
     Ref<Node> _drawnAlone;

@@ -6,6 +6,8 @@
 #include "base/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "play/effects/particles/Particle.h"
 
 FxSet FxSet::load(const std::string& documentDir, const std::string& configPath) {
     engine::SpriteFrameCache::getInstance().addAtlas(documentDir + "MusicPlayer/particle/particle.plist");
@@ -23,6 +25,7 @@ FxSet FxSet::load(const std::string& documentDir, const std::string& configPath)
     }
 
     FxSet set;
+    set._tailPicture = engine::TextureCache::getInstance().load(Particle::kTailPicture);
     set._limit = std::max(0, config["limit_fx_num"].asInt(set._limit));
     for (const std::string_view name : kEffectNames) {
         set._effects[name] = FxInfo::create(*folder, config[name]);

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "engine/render/Texture.h"
 #include "play/effects/FxInfo.h"
 
 /// The effects of one particle set, by name. A set that was not loaded has none.
@@ -28,8 +29,8 @@ public:
                                                                    "screen_green_click",
                                                                    "fever_bottom"};
 
-    /// Adds the particle atlas and reads the set's "config.json". `documentDir` ends in "/". What fails is logged
-    /// and left out.
+    /// Adds the particle atlas and the tails' picture, and reads the set's "config.json". `documentDir` ends in "/".
+    /// What fails is logged and left out.
     static FxSet load(const std::string& documentDir, const std::string& configPath);
 
     /// Empty when the set lacks that effect.
@@ -39,5 +40,7 @@ public:
 
 private:
     std::map<std::string_view, std::shared_ptr<FxInfo>> _effects;
+    /// Loaded with the set, so that it is ready before the first tap calls for it.
+    engine::Ref<engine::Texture> _tailPicture;
     int _limit = 1;
 };

@@ -58,6 +58,7 @@ bool RSceneGamePlay::init(RGame* game) {
     fitToScreen();
     initPlayer();
     if (_player->hasSong()) {
+        prepareFullMarkAnimation();
         initPanels();
         pauseGame();
         _panel->setCancelCallBack([this] { _player->resumePlayFirstTime(); });
@@ -209,17 +210,21 @@ void RSceneGamePlay::endSong() {
     }
 }
 
-void RSceneGamePlay::playFullMarkAnimation() {
+void RSceneGamePlay::prepareFullMarkAnimation() {
     const auto fullMark = animation::SkeletonAnimation::create(documentPath("flash/manfen/manfentexiao.json"),
                                                                documentPath("flash/manfen/manfentexiao.atlas"));
     const Widget* place = findChild(_root, "check_point");
     fullMark->setPosition(place != nullptr ? place->getPosition() : getContentSize().center());
     fullMark->setScale(kFullMarkScale);
     UIUtils::adaptNode(fullMark);
-    addChild(fullMark);
-    SoundEffectHelper::playEffect(EnumSoundEffects_Prefect);
     fullMark->setCompletionCallback([this](int) { finishCurGame(); });
-    fullMark->setAnimation(0, "animation", false);
+    _fullMark = fullMark;
+}
+
+void RSceneGamePlay::playFullMarkAnimation() {
+    addChild(_fullMark);
+    SoundEffectHelper::playEffect(EnumSoundEffects_Prefect);
+    _fullMark->setAnimation(0, "animation", false);
 }
 
 void RSceneGamePlay::offerRevive() {

@@ -7,6 +7,10 @@
 #include "play/scene/TeachingCards.h"
 #include "scenes/flow/RScene.h"
 
+namespace animation {
+class SkeletonAnimation;
+}
+
 class ContinueGame;
 class MusicPlayer;
 class RLayerReviveGame;
@@ -42,6 +46,8 @@ private:
     void updateTeachingPlay(float frameMs);
     void updatePlay(float frameMs);
     void endSong();
+    /// Made with the scene, so that its pictures are ready when the song ends.
+    void prepareFullMarkAnimation();
     void playFullMarkAnimation();
     void offerRevive();
     /// For the moment when life has run out.
@@ -52,6 +58,7 @@ private:
     std::shared_ptr<MusicPlayer> _player;
     std::shared_ptr<ContinueGame> _panel;
     RLayerReviveGame* _revivePopup = nullptr;
+    engine::Ref<animation::SkeletonAnimation> _fullMark;
     BuffIcons _buffIcons;
     /// Only in the teaching play.
     std::optional<TeachingCards> _teachingCards;

@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/FontCache.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/Lookup.h"
 #include "engine/widgets/Text.h"
@@ -50,17 +51,16 @@ Vec2 keptOnScreen(Vec2 point, const Sprite& word, float screenWidth) {
     return point;
 }
 
+constexpr std::array<std::pair<int, const char*>, 5> kComboFonts{{{300, "commom/FNT/combo_red.fnt"},
+                                                                  {200, "commom/FNT/combo_gold.fnt"},
+                                                                  {100, "commom/FNT/combo_green.fnt"},
+                                                                  {50, "commom/FNT/combo_blue.fnt"},
+                                                                  {0, "commom/FNT/combo.fnt"}}};
+
 const char* comboFont(int combo) {
-    constexpr std::array<std::pair<int, const char*>, 4> kFonts{{{300, "commom/FNT/combo_red.fnt"},
-                                                                 {200, "commom/FNT/combo_gold.fnt"},
-                                                                 {100, "commom/FNT/combo_green.fnt"},
-                                                                 {50, "commom/FNT/combo_blue.fnt"}}};
-    for (const auto& [fromCombo, font] : kFonts) {
-        if (combo >= fromCombo) {
-            return font;
-        }
-    }
-    return "commom/FNT/combo.fnt";
+    const auto* const font = std::find_if(kComboFonts.begin(), kComboFonts.end(),
+                                          [combo](const auto& entry) { return combo >= entry.first; });
+    return font == kComboFonts.end() ? kComboFonts.back().second : font->second;
 }
 
 void showBonus(Node* panel, const std::string& kind, float factor) {
@@ -89,6 +89,10 @@ PlayHud::PlayHud(const PlayNodes& nodes, const ScoreKeeper& scores)
         Widget* place = child(nodes.panel, side == EOperationSide_Left ? "perfect0" : "perfect1");
         place->setVisible(false);
         _resultPlaces[side] = nodes.positionOf(*place);
+    }
+    // Their pictures are decoded while the play is being set up, not in the frame of the combo that calls for one.
+    for (const auto& [fromCombo, font] : kComboFonts) {
+        FontCache::getInstance().getBitmap(font);
     }
     refreshHPLoadingBar();
     showTime(0);

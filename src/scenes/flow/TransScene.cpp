@@ -145,10 +145,21 @@ void TransScene::waitToOpen() {
     if (!_current->isRunning()) {
         return;
     }
+    // A frame is not quiet while the scene's pictures are still being decoded, or the curtains would part over frames
+    // that wait for them. This one, which shows only the shut cover, makes them ready with the workers.
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    if (textures.isDecoding()) {
+        textures.finishDecoding();
+        return;
+    }
     ++_quietFrames;
     if (_quietFrames == 1 && _swapped) {
         _current->scheduleFuncsBegin();
     } else if (_quietFrames == kQuietFramesBeforeOpening) {
+        // These two hold more pictures, sounds and render targets than any other scene, and the old one is gone.
+        if (_left == RScene::EScene_GamePlay || _left == RScene::EScene_ScoreMark) {
+            base::returnFreedMemory();
+        }
         _phase = Phase::Opening;
         _timeline->resume();
     }
@@ -191,9 +202,5 @@ void TransScene::releaseCaches() const {
     engine::AnimationCache::getInstance().removeUnused();
     engine::SpriteFrameCache::getInstance().removeUnused();
     engine::TextureCache::getInstance().removeUnused();
-    // These two hold more pictures, sounds and render targets than any other scene.
-    if (_left == RScene::EScene_GamePlay || _left == RScene::EScene_ScoreMark) {
-        base::returnFreedMemory();
-    }
     _current->addSpriteFrameCache();
 }

@@ -1,7 +1,18 @@
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
+#include <thread>
+
 #include "base/Files.h"
 #include "base/MissingResources.h"
+#include "base/WorkerPool.h"
 #include "engine/Window.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/AnimationCache.h"
+#include "engine/render/PreparedPicture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -386,14 +397,77 @@ TEST_F(RenderTest, EveryNameOfAPictureFileGivesItsOneTexture) {
     resources.write("UI/art/sheet.plist", R"(<plist><dict><key>frames</key><dict>
         <key>blue</key><dict><key>frame</key><string>{{0,10},{10,10}}</string></dict></dict>
         <key>metadata</key><dict><key>textureFileName</key><string>sheet.png</string></dict></dict></plist>)");
+    const std::string linked = resources.path() + "linked.png";
+    ASSERT_EQ(symlink((resources.path() + "UI/art/sheet.png").c_str(), linked.c_str()), 0);
     TextureCache& textures = TextureCache::getInstance();
     const Ref<Texture> texture = textures.load("art/sheet.png");
     ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(textures.load("UI/art/sheet.png"), texture);
-    EXPECT_EQ(textures.load(resources.path() + "UI/art/sheet.png"), texture);
+    const std::vector<std::string> names = {"art/sheet.png",
+                                            "UI/art/sheet.png",
+                                            "./UI/art/sheet.png",
+                                            "UI//art/./sheet.png",
+                                            resources.path() + "UI/art/sheet.png",
+                                            resources.path() + "UI/art/../art//sheet.png",
+                                            linked};
+    for (const std::string& name : names) {
+        EXPECT_EQ(textures.load(name), texture) << name;
+    }
     ASSERT_TRUE(frames.addAtlas("UI/art/sheet.plist"));
     EXPECT_EQ(frames.get("blue")->getTexture(), texture.get());
     EXPECT_EQ(textures.size(), 1U);
+
+    // A name asked for before is not looked up again: with the file gone, each still gives its texture.
+    ASSERT_TRUE(FileUtils::removeFile(resources.path() + "UI/art/sheet.png"));
+    for (const std::string& name : names) {
+        EXPECT_EQ(textures.load(name), texture) << name;
+    }
+}
+
+TEST_F(RenderTest, WhatAChildDrawnAloneHidesIsNotCaptured) {
+    struct CapturingScene : Scene {
+        void beforeDraw() override { ++captures; }
+        int captures = 0;
+    };
+    const auto capturing = makeRef<CapturingScene>();
+    const Ref<Node> cover = ColorLayer::create(kBlue, {100, 100});
+    capturing->addChild(cover);
+    capturing->addChild(ColorLayer::create(kRed, {200, 100}), -1);
+    director().replaceScene(capturing);
+    advance(support::kFrameSeconds);
+    capturing->drawAlone(cover);
+    draw();
+    EXPECT_EQ(capturing->captures, 0);
+    EXPECT_EQ(pixel(150, 50), kBlack);
+
+    capturing->drawAlone(nullptr);
+    draw();
+    EXPECT_EQ(capturing->captures, 1);
+    EXPECT_EQ(pixel(150, 50), kRed);
+}
+
+TEST_F(RenderTest, ADroppedPictureLetsGoOfItsFileAtOnce) {
+    // The size of a large picture file, which the heap always maps apart.
+    constexpr std::size_t kFileBytes = 64 << 20;
+    const auto mappedBytes = [] { return mallinfo2().hblkhd; };
+    const std::size_t before = mappedBytes();
+    std::optional<std::string> probe(std::in_place, kFileBytes, 'x');
+    if (mappedBytes() < before + kFileBytes) {
+        GTEST_SKIP() << "this heap does not tell what it maps";
+    }
+    probe.reset();
+
+    std::promise<void> letGo;
+    base::WorkerPool pool(1);
+    pool.post([held = letGo.get_future().share()] { held.wait_for(std::chrono::seconds(10)); });
+    auto picture = std::make_unique<PendingPicture>(pool, std::string(kFileBytes, 'x'), Size(8, 8));
+    ASSERT_GE(mappedBytes(), before + kFileBytes);
+    picture = nullptr;
+    // Freed by another worker, ahead of what waits in its queue.
+    for (int tries = 0; tries < 1000 && mappedBytes() >= before + kFileBytes; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_LT(mappedBytes(), before + kFileBytes) << "the queued job still holds the file";
+    letGo.set_value();
 }
 
 TEST_F(RenderTest, AtlasesAndAnimationsReadFractionsWhateverTheHostsLocale) {

@@ -1,7 +1,12 @@
+#include <chrono>
+#include <future>
+
 #include "base/Files.h"
+#include "base/WorkerPool.h"
 #include "core/MsgManager.h"
 #include "engine/Scheduler.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/TextureCache.h"
 #include "net/stores/Footprint.h"
 #include "net/stores/GameCache.h"
 #include "scenes/flow/TransScene.h"
@@ -110,6 +115,32 @@ TEST_F(Switcher, DrawsTheShutCoverAloneUntilTheCurtainsPart) {
         engine::Director::getInstance().draw();
     }
     EXPECT_THAT(events, ElementsAre("1 init", "1 begin", "drawn", "1 frames", "1 over"));
+}
+
+TEST_F(Switcher, TheCurtainsPartOnlyOverPicturesThatAreReady) {
+    // With the workers busy elsewhere, the frames of the shut cover make ready a picture that no scene had loaded.
+    std::promise<void> letGo;
+    const std::shared_future<void> held = letGo.get_future().share();
+    for (int worker = 0; worker < 2; ++worker) {
+        base::WorkerPool::shared().post([held] { held.wait_for(std::chrono::seconds(10)); });
+    }
+    engine::Ref<engine::Texture> picture;
+    duringInit = [&](RScene&) {
+        picture = engine::TextureCache::getInstance().load("UI/commom/backgrounds/dream.png");
+    };
+    switcher->transToScene(EScene_Main);
+    std::optional<bool> decodingWhenShown;
+    while (switcher->isSwitching()) {
+        step();
+        engine::Director& director = engine::Director::getInstance();
+        if (!decodingWhenShown && picture && director.getRunningScene()->isDrawnWhole()) {
+            decodingWhenShown = picture->isDecoding();
+        }
+        director.draw();
+    }
+    letGo.set_value();
+    EXPECT_EQ(decodingWhenShown, false);
+    EXPECT_THAT(events, ElementsAre("1 init", "1 begin", "1 frames", "1 over"));
 }
 
 TEST_F(Switcher, TheCoverWaitsOutLongFrames) {

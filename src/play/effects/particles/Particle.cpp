@@ -11,7 +11,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr const char* kTailPicture = "MusicPlayer/particle/tail_2.png";
 constexpr float kTailFootprintDistance = 20;
 
 /// What a rotation about an axis in space does to the plane, with the depth dropped.

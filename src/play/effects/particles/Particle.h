@@ -9,6 +9,9 @@ class SlideTailSprite;
 /// A sprite that shows one `ParticleMotion`. Its emitter steps it.
 class Particle final : public engine::Sprite {
 public:
+    /// The picture of every particle's tail.
+    static constexpr const char* kTailPicture = "MusicPlayer/particle/tail_2.png";
+
     static engine::Ref<Particle> create();
 
     /// Forgets the previous life.
