@@ -104,9 +104,10 @@ void RGame::initFiles() {
     if (resourceKey.empty()) {
         throw std::runtime_error("Config/deployment.conf gives no resource_key");
     }
-    const auto cipher = ResourcesXxTeaDecoder::create();
-    cipher->setXXTeaKey(resourceKey, ResourcesXxTeaDecoder::kResourceMarker);
-    files.setDecoder([cipher](std::string bytes) { return cipher->decodeData(std::move(bytes)); });
+    // Held by value rather than through a reference count of the game's thread, as other threads copy the decoder.
+    ResourcesXxTeaDecoder cipher;
+    cipher.setXXTeaKey(resourceKey, ResourcesXxTeaDecoder::kResourceMarker);
+    files.setDecoder([cipher](std::string bytes) { return cipher.decodeData(std::move(bytes)); });
 
     files.setSearchPaths({"UI"});
     base::log("rgame  File Path : %s", _documentDir.c_str());

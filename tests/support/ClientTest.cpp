@@ -1,6 +1,7 @@
 #include "support/ClientTest.h"
 
 #include "base/Files.h"
+#include "base/JobQueue.h"
 #include "engine/files/FileUtils.h"
 #include "engine/http/HttpClient.h"
 
@@ -16,7 +17,7 @@ void ClientTest::logInWithoutHub() {
 }
 
 void ClientTest::awaitReplies() {
-    stepUntil([] { return !engine::HttpClient::getInstance().isBusy(); });
+    stepUntil([] { return !engine::HttpClient::getInstance().isBusy() && !base::JobQueue::isAnyBusy(); });
 }
 
 std::string ClientTest::takeKitEvents() const {

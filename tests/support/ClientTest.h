@@ -21,7 +21,7 @@ protected:
 
     /// Logs the sample player in by direct calls and stays on the start screen, which sends nothing by itself.
     void logInWithoutHub();
-    /// Steps until no request is in flight.
+    /// Steps until no request is in flight, and no work on files awaits its frame.
     void awaitReplies();
 
     /// A completion that appends its status to `statuses`.

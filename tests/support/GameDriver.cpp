@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/JobQueue.h"
 #include "core/app/Startup.h"
 #include "engine/Application.h"
 #include "engine/files/FileUtils.h"
@@ -112,6 +113,9 @@ void GameDriver::step(float seconds) {
     auto& http = engine::HttpClient::getInstance();
     if (_waitsForReplies && http.isBusy() && !http.waitForResponse(kReplyLimit)) {
         throw std::runtime_error("a request was never answered");
+    }
+    if (!base::JobQueue::waitForAll(kReplyLimit)) {
+        throw std::runtime_error("the work on files never ended");
     }
     _owedMs += seconds * 1000.0;
     const auto wholeMs = static_cast<std::int64_t>(_owedMs);
@@ -240,6 +244,18 @@ void GameDriver::screenshot(const std::string& name) {
 bool GameDriver::logged(std::string_view part) const {
     const std::scoped_lock lock(_logMutex);
     return _log.find(part) != std::string::npos;
+}
+
+std::vector<std::string> GameDriver::loggedLines(const std::vector<std::string>& parts) const {
+    const std::scoped_lock lock(_logMutex);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end = 0; (end = _log.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string_view line = std::string_view(_log).substr(start, end - start);
+        if (std::ranges::any_of(parts, [line](const std::string& part) { return line.find(part) != line.npos; })) {
+            lines.emplace_back(line);
+        }
+    }
+    return lines;
 }
 
 void GameDriver::keepLogLine(const std::string& line) {

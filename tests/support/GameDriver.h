@@ -56,7 +56,8 @@ public:
 
     // Time
 
-    /// One frame. A request in flight is waited for first, so each frame delivers one reply or more.
+    /// One frame. A request in flight is waited for first, so each frame delivers one reply or more, and so is the
+    /// work on files (`base::JobQueue`).
     void step(float seconds = kFrameSeconds);
     /// Frames of normal length.
     void advance(float seconds);
@@ -105,6 +106,8 @@ public:
     float takeLoudness() { return std::exchange(_loudness, 0); }
     /// Whether a line of the log so far holds this.
     bool logged(std::string_view part) const;
+    /// The lines of the log so far that hold one of these, in order.
+    std::vector<std::string> loggedLines(const std::vector<std::string>& parts) const;
 
 private:
     static constexpr float kLongPressHoldSeconds = 0.5F;

@@ -27,8 +27,11 @@ public:
     /// Ends in "/".
     const std::string& getWritablePath() const { return _writablePath; }
 
-    /// Every read passes through the decoder. An empty one removes it.
+    /// Every read passes through the decoder. An empty one removes it. Threads that read files of their own take
+    /// copies of it, so it holds nothing that belongs to one thread.
     void setDecoder(Decoder decoder);
+    /// A copy for another thread.
+    Decoder getDecoder() const { return _decoder; }
     /// What reading a file with these bytes would yield.
     std::string decode(std::string bytes) const { return _decoder ? _decoder(std::move(bytes)) : bytes; }
 

@@ -8,6 +8,14 @@ std::string FileManagement::GetFileMD5(const std::string& path) {
     return GetStringMD5(engine::FileUtils::getInstance().readText(path));
 }
 
+std::string FileManagement::GetFileMD5(const std::string& path, const std::function<std::string(std::string)>& decode) {
+    std::optional<std::string> bytes = base::readFile(path);
+    if (!bytes) {
+        return GetStringMD5({});
+    }
+    return GetStringMD5(decode ? decode(std::move(*bytes)) : *bytes);
+}
+
 std::string FileManagement::GetStringMD5(std::string_view text) {
     return MD5(text.data(), text.size()).hex();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@ public:
     /// Sums the bytes as the game reads them, so an enciphered resource is summed in the clear. A missing file has
     /// the sum of no bytes.
     static std::string GetFileMD5(const std::string& path);
+    /// The same on any thread, given a copy of the files' decoder (`engine::FileUtils::getDecoder`).
+    static std::string GetFileMD5(const std::string& path, const std::function<std::string(std::string)>& decode);
     /// 32 lower-case digits.
     static std::string GetStringMD5(std::string_view text);
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <utility>
 
 /// Receives a request's status, or the tag of the button that closed a message box.
 using StatusCallback = std::function<void(int status)>;
@@ -8,6 +10,9 @@ using StatusCallback = std::function<void(int status)>;
 /// Receives a request's status and its result, which is valid only during the call.
 template <class Result>
 using StatusDataCallback = std::function<void(int status, const Result& result)>;
+
+/// Receives a request's status and the bytes of a downloaded file, which it may keep.
+using DownloadCallback = std::function<void(int status, std::string bytes)>;
 
 using ProgressCallback = std::function<void(double totalBytes, double receivedBytes)>;
 
@@ -25,8 +30,8 @@ constexpr int kStatusNicknameRequired = 110003;
 
 /// Calls a callback unless it is empty.
 template <class Callback, class... Arguments>
-void callIfSet(const Callback& callback, const Arguments&... arguments) {
+void callIfSet(const Callback& callback, Arguments&&... arguments) {
     if (callback) {
-        callback(arguments...);
+        callback(std::forward<Arguments>(arguments)...);
     }
 }

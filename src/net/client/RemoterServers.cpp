@@ -1,5 +1,6 @@
 #include "net/client/RemoterServers.h"
 
+#include "core/util/FileWork.h"
 #include "net/client/ErrorBoxes.h"
 #include "net/client/ServerTransport.h"
 
@@ -9,11 +10,12 @@ std::shared_ptr<RemoterServers> RemoterServers::create(RGame* game) {
     return std::make_shared<RemoterServers>(game);
 }
 
-RemoterServers::RemoterServers(RGame* game) : _game(*game), _transport(std::make_shared<ServerTransport>(*game)) {}
+RemoterServers::RemoterServers(RGame* game)
+    : _game(*game), _transport(std::make_shared<ServerTransport>(*game)), _keptFiles(std::make_unique<FileWork>()) {}
 
 RemoterServers::~RemoterServers() = default;
 
-void RemoterServers::download(const std::string& fileName, TextCallback done, ProgressCallback progress,
+void RemoterServers::download(const std::string& fileName, DownloadCallback done, ProgressCallback progress,
                               FailureCallback failed) {
     _transport->download(fileName, std::move(done), std::move(progress), std::move(failed));
 }

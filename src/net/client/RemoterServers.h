@@ -8,6 +8,7 @@
 #include "model/RecordsFwd.h"
 #include "net/client/Callbacks.h"
 
+class FileWork;
 class RGame;
 class ServerTransport;
 
@@ -143,7 +144,7 @@ public:
     void unlockItemByPiece(int pieceId, int pieceType, StatusCallback done);
 
     /// Fetches a file of the resource server into memory, without the overlay. The bytes are handed over unchecked.
-    void download(const std::string& fileName, TextCallback done, ProgressCallback progress,
+    void download(const std::string& fileName, DownloadCallback done, ProgressCallback progress,
                   FailureCallback failed = {});
 
     // The texts of codes, and the notice box that shows them.
@@ -158,5 +159,7 @@ public:
 private:
     RGame& _game;
     std::shared_ptr<ServerTransport> _transport;
+    /// The catalogues that arrive, written off the game's thread.
+    std::unique_ptr<FileWork> _keptFiles;
     std::string _tolmekToken;
 };

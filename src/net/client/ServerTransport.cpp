@@ -98,8 +98,8 @@ void ServerTransport::sendRequest(ServerRequest request, ReplyHandler book, Stat
     });
 }
 
-void ServerTransport::download(const std::string& fileName, StatusDataCallback<std::string> done,
-                               ProgressCallback progress, FailureCallback failed) {
+void ServerTransport::download(const std::string& fileName, DownloadCallback done, ProgressCallback progress,
+                               FailureCallback failed) {
     const auto http = std::make_shared<HttpRequest>();
     http->url = _endpoints.getResourceServerUrl(fileName);
     http->method = HttpMethod::Download;
@@ -109,7 +109,7 @@ void ServerTransport::download(const std::string& fileName, StatusDataCallback<s
         engine::whileAlive(this, [this, done = std::move(done), failed = std::move(failed)](HttpResponse& response) {
             logFinish(*response.request);
             if (response.code == kHttpOk) {
-                callIfSet(done, kStatusOk, response.body);
+                callIfSet(done, kStatusOk, std::move(response.body));
             } else {
                 hanldeHttpError(response, false, EErrorMode_NoticeBox, failed);
             }

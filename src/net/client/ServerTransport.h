@@ -33,7 +33,7 @@ public:
     /// The same, and `done` gets the reply's text too.
     void sendRequest(ServerRequest request, ReplyHandler book, StatusDataCallback<std::string> done);
 
-    void download(const std::string& fileName, StatusDataCallback<std::string> done, ProgressCallback progress,
+    void download(const std::string& fileName, DownloadCallback done, ProgressCallback progress,
                   FailureCallback failed);
 
     std::string gameStatusText(int status) const { return _errorTexts.game.textOf(status, kStatusBadReply); }

@@ -4,10 +4,12 @@
 #include <array>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "base/Json.h"
 #include "core/RGame.h"
 #include "core/util/FileManagement.h"
+#include "core/util/FileWork.h"
 #include "engine/files/FileUtils.h"
 #include "net/client/RemoterServers.h"
 #include "net/sync/CatalogueFiles.h"
@@ -45,15 +47,26 @@ bool isCatalogueType(std::string_view type) {
                        [type](const Catalogue& catalogue) { return catalogue.type == type; });
 }
 
-void deleteChangedFiles(base::Json list, const std::string& documentDir) {
+struct ListedSum {
+    std::string path;
+    std::string md5;
+};
+
+std::vector<ListedSum> listedSums(base::Json list, const std::string& documentDir) {
+    std::vector<ListedSum> sums;
     for (const base::Json entry : list) {
         const std::string_view type = entry["type"].asStringView();
-        if (!isCatalogueType(type)) {
-            continue;
+        if (isCatalogueType(type)) {
+            sums.push_back({keptCataloguePath(documentDir, type), std::string(entry["md5"].asStringView())});
         }
-        const std::string path = keptCataloguePath(documentDir, type);
-        if (FileManagement::GetFileMD5(path) != entry["md5"].asStringView()) {
-            engine::FileUtils::removeFile(path);
+    }
+    return sums;
+}
+
+void deleteChangedFiles(const std::vector<ListedSum>& sums, const engine::FileUtils::Decoder& decode) {
+    for (const ListedSum& sum : sums) {
+        if (FileManagement::GetFileMD5(sum.path, decode) != sum.md5) {
+            engine::FileUtils::removeFile(sum.path);
         }
     }
 }
@@ -73,8 +86,16 @@ void CatalogueSync::handleList(const std::string& json) {
         _game.getRemoteServers()->showGameServerErrorCode(kStatusBadReply, [this](int) { start(); });
         return;
     }
-    deleteChangedFiles(list.root(), _game.getDocumentDir());
-    std::this_thread::sleep_for(kPauseAfterDeleting);
+    auto work = [sums = listedSums(list.root(), _game.getDocumentDir()),
+                 decode = engine::FileUtils::getInstance().getDecoder()](const base::JobQueue::Abandoned&) {
+        deleteChangedFiles(sums, decode);
+        std::this_thread::sleep_for(kPauseAfterDeleting);
+        return true;
+    };
+    _fileWork.run(std::move(work), [this](bool) { getCatalogues(); });
+}
+
+void CatalogueSync::getCatalogues() {
     for (const Catalogue& catalogue : kCatalogues) {
         getCatalogue(catalogue.getter);
     }

@@ -4,6 +4,7 @@
 
 #include "net/client/Callbacks.h"
 
+class FileWork;
 class RGame;
 class RemoterServers;
 
@@ -13,17 +14,19 @@ class CatalogueSync {
 public:
     using Getter = bool (RemoterServers::*)(StatusCallback, FailureCallback);
 
-    explicit CatalogueSync(RGame& game) : _game(game) {}
+    CatalogueSync(RGame& game, FileWork& fileWork) : _game(game), _fileWork(fileWork) {}
 
     void start();
     bool isDone() const { return _listHandled && _pendingCatalogues == 0; }
 
 private:
     void handleList(const std::string& json);
+    void getCatalogues();
     void getCatalogue(Getter getter);
     void getLevelTable();
 
     RGame& _game;
+    FileWork& _fileWork;
     int _pendingCatalogues = 0;
     bool _listHandled = false;
 };

@@ -17,8 +17,10 @@ namespace {
 constexpr const char* kFileListName = "DownLoadFile.json";
 constexpr float kBytesPerKilobyte = 1024;
 
-bool isUpToDate(const ResourceFile& file) {
-    return base::isFile(file.savePath) && FileManagement::GetFileMD5(file.savePath) == file.md5;
+using Decoder = engine::FileUtils::Decoder;
+
+bool isUpToDate(const ResourceFile& file, const Decoder& decode) {
+    return base::isFile(file.savePath) && FileManagement::GetFileMD5(file.savePath, decode) == file.md5;
 }
 
 bool writeTo(const std::string& path, const std::string& bytes) {
@@ -34,12 +36,26 @@ bool installArchive(const std::string& path, const std::string& bytes) {
     StrTool::splitFileName(path, name, folder);
     const bool installed = engine::FileUtils::removeFile(path) && writeTo(unfinished, bytes) &&
                            RUnzip::Unzip(unfinished, folder) && std::rename(unfinished.c_str(), path.c_str()) == 0;
-    if (installed) {
-        base::log("finish unzip %s", path.c_str());
-    } else {
+    if (!installed) {
         engine::FileUtils::removeFile(unfinished);
     }
     return installed;
+}
+
+bool isArchive(const ResourceFile& file) {
+    return file.name.ends_with(".zip");
+}
+
+bool isScript(const ResourceFile& file) {
+    return file.name.ends_with(".lua") || file.name.ends_with(".luac");
+}
+
+/// Keeps the file when its deciphered bytes have the listed sum; scripts are run afterwards, on the game's thread.
+bool install(const ResourceFile& file, const std::string& bytes, const Decoder& decode) {
+    if (FileManagement::GetStringMD5(decode ? decode(bytes) : bytes) != file.md5) {
+        return false;
+    }
+    return isArchive(file) ? installArchive(file.savePath, bytes) : writeTo(file.savePath, bytes);
 }
 
 }  // namespace
@@ -88,15 +104,36 @@ void RemoteResourceHelper::handleFilesInfo(const std::string& json) {
 }
 
 void RemoteResourceHelper::compareNormalFiles() {
+    _state = ESyncState_CheckingFiles;
     base::log("start check files");
     _downloads.clear();
     finish_normal_files = _endedDownloads = 0;
     _totalKilobytes = _finishedKilobytes = _currentReceivedBytes = 0;
+    std::vector<ResourceFile> listed;
     for (const auto& [name, file] : _list.normalFiles) {
-        if (!isUpToDate(file)) {
-            _downloads.push_back(file);
-            _totalKilobytes += file.kilobytes;
+        listed.push_back(file);
+    }
+    auto check = [listed = std::move(listed),
+                  decode = engine::FileUtils::getInstance().getDecoder()](const base::JobQueue::Abandoned& abandoned) {
+        std::vector<ResourceFile> outdated;
+        for (const ResourceFile& file : listed) {
+            if (abandoned) {
+                break;
+            }
+            if (!isUpToDate(file, decode)) {
+                outdated.push_back(file);
+            }
         }
+        return outdated;
+    };
+    _fileWork.run(std::move(check),
+                  [this](std::vector<ResourceFile> outdated) { finishCheckFiles(std::move(outdated)); });
+}
+
+void RemoteResourceHelper::finishCheckFiles(std::vector<ResourceFile> outdated) {
+    _downloads = std::move(outdated);
+    for (const ResourceFile& file : _downloads) {
+        _totalKilobytes += file.kilobytes;
     }
     total_normal_files = static_cast<int>(_downloads.size());
     _state = _downloads.empty() ? ESyncState_FilesDone : ESyncState_NeedDownload;
@@ -116,39 +153,51 @@ void RemoteResourceHelper::updateFiles() {
 void RemoteResourceHelper::downloadAndHandleFile(const ResourceFile& file) {
     base::log("start download %s", file.savePath.c_str());
     _game.getRemoteServers()->download(
-        file.name, [this, file](int, const std::string& bytes) { receiveFile(file, bytes); },
+        file.name, [this, file](int, std::string bytes) { receiveFile(file, std::move(bytes)); },
         [this](double, double receivedBytes) { _currentReceivedBytes = static_cast<float>(receivedBytes); },
         [this] { endDownload(); });
 }
 
-void RemoteResourceHelper::receiveFile(const ResourceFile& file, const std::string& bytes) {
-    base::log("finish download %s", file.savePath.c_str());
-    _currentReceivedBytes = 0;
-    if (!handleFile(file, bytes)) {
-        base::log("cannot install %s", file.savePath.c_str());
-        _game.getRemoteServers()->showGameServerErrorCode(kStatusBadReply, [this](int) { endDownload(); });
-        return;
+void RemoteResourceHelper::receiveFile(const ResourceFile& file, std::string bytes) {
+    _arrived.push_back({file, std::move(bytes)});
+    if (_arrived.size() == 1) {
+        handleFile();
     }
-    ++finish_normal_files;
-    _finishedKilobytes += file.kilobytes;
-    endDownload();
 }
 
-bool RemoteResourceHelper::handleFile(const ResourceFile& file, const std::string& bytes) {
-    if (FileManagement::GetStringMD5(engine::FileUtils::getInstance().decode(bytes)) != file.md5) {
-        return false;
+/// Each file is handled whole before the next that has arrived, as if each were handled the moment it arrived. Its
+/// bytes go with the job, and are freed on the job's thread.
+void RemoteResourceHelper::handleFile() {
+    ArrivedFile& arrived = _arrived.front();
+    base::log("finish download %s", arrived.file.savePath.c_str());
+    _currentReceivedBytes = 0;
+    auto work = [file = arrived.file, bytes = std::move(arrived.bytes),
+                 decode = engine::FileUtils::getInstance().getDecoder()](const base::JobQueue::Abandoned&) {
+        return install(file, bytes, decode);
+    };
+    _fileWork.run(std::move(work), [this](bool installed) { finishHandleFile(installed); });
+}
+
+void RemoteResourceHelper::finishHandleFile(bool installed) {
+    const ResourceFile file = std::move(_arrived.front().file);
+    _arrived.pop_front();
+    if (!installed) {
+        base::log("cannot install %s", file.savePath.c_str());
+        _game.getRemoteServers()->showGameServerErrorCode(kStatusBadReply, [this](int) { endDownload(); });
+    } else {
+        if (isArchive(file)) {
+            base::log("finish unzip %s", file.savePath.c_str());
+        } else if (isScript(file)) {
+            _game.getLuaMachine()->runLuaFile(file.savePath);
+            base::log("finish run %s", file.savePath.c_str());
+        }
+        ++finish_normal_files;
+        _finishedKilobytes += file.kilobytes;
+        endDownload();
     }
-    if (file.name.ends_with(".zip")) {
-        return installArchive(file.savePath, bytes);
+    if (!_arrived.empty()) {
+        handleFile();
     }
-    if (!writeTo(file.savePath, bytes)) {
-        return false;
-    }
-    if (file.name.ends_with(".lua") || file.name.ends_with(".luac")) {
-        _game.getLuaMachine()->runLuaFile(file.savePath);
-        base::log("finish run %s", file.savePath.c_str());
-    }
-    return true;
 }
 
 void RemoteResourceHelper::endDownload() {

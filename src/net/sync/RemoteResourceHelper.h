@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/util/FileWork.h"
 #include "net/sync/CatalogueSync.h"
 #include "net/sync/ResourceList.h"
 
@@ -23,12 +25,13 @@ enum ESyncState : int {
 
 /// Brings the document directory up to date with the servers: first the resource files, then the catalogues.
 /// The welcome scene polls its state and moves it on. It lives as long as the server client that calls it back.
+/// Files are summed, written and unpacked off the game's thread, and each step moves the state on in a later frame.
 class RemoteResourceHelper {
 public:
     enum EFileType : int { EFileType_Normal = 1, EFileType_Music = 2 };
 
     static std::shared_ptr<RemoteResourceHelper> create(RGame* game);
-    explicit RemoteResourceHelper(RGame* game) : _game(*game), _catalogues(*game) {}
+    explicit RemoteResourceHelper(RGame* game) : _game(*game), _catalogues(*game, _fileWork) {}
 
     ESyncState getNormalFilesState();
 
@@ -50,19 +53,30 @@ public:
     float getDoneKilobytes() const;
 
 private:
+    struct ArrivedFile {
+        ResourceFile file;
+        std::string bytes;
+    };
+
     void handleFilesInfo(const std::string& json);
     void compareNormalFiles();
+    void finishCheckFiles(std::vector<ResourceFile> outdated);
     void downloadAndHandleFile(const ResourceFile& file);
-    void receiveFile(const ResourceFile& file, const std::string& bytes);
-    bool handleFile(const ResourceFile& file, const std::string& bytes);
+    void receiveFile(const ResourceFile& file, std::string bytes);
+    void handleFile();
+    void finishHandleFile(bool installed);
     void endDownload();
 
     RGame& _game;
     ESyncState _state = ESyncState_Idle;
     ResourceList _list;
+    /// Before what uses it, which goes first.
+    FileWork _fileWork;
     CatalogueSync _catalogues;
 
     std::vector<ResourceFile> _downloads;
+    /// Downloaded and waiting to be handled, one at a time in the order of arrival; the first is being handled.
+    std::deque<ArrivedFile> _arrived;
     int total_normal_files = 0;
     int finish_normal_files = 0;
     /// Finished, or given up after their error was shown.

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "base/Files.h"
+#include "base/JobQueue.h"
 #include "core/scripts/LuaMachine.h"
 #include "core/util/FileManagement.h"
 #include "core/util/codec/Xxtea.h"
@@ -12,6 +13,8 @@
 
 using namespace support;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -81,6 +84,71 @@ TEST_F(Synchronisation, TheFirstStartDownloadsEverythingAndTheSecondNothing) {
     EXPECT_TRUE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Music, "teach_1.ogg", sum));
     EXPECT_FALSE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Normal, "teach_1.ogg", sum));
     EXPECT_FALSE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Music, "other.ogg", ""));
+}
+
+// The frame that brings the list goes on at once; a later one ends the check, with the sums taken in between.
+TEST_F(Synchronisation, TheFilesAreSummedOffTheGamesThreadAndADamagedOrAMissingOneIsStillFound) {
+    start();
+    stop();
+    documents().write("Equips/Equips.zip", "damaged");
+    ASSERT_TRUE(engine::FileUtils::removeFile(documentDir() + "shop/shop.zip"));
+    start();
+    stepUntil([&] { return logged("start check files"); });
+    EXPECT_EQ(state(), ESyncState_CheckingFiles);
+    EXPECT_FALSE(logged("finish check files"));
+    EXPECT_TRUE(base::JobQueue::isAnyBusy());
+
+    step();
+    EXPECT_EQ(state(), ESyncState_NeedDownload);
+    EXPECT_EQ(game().getRemoteRssourceHelper()->getTotalNormalFiles(), 2);
+    EXPECT_THAT(
+        loggedLines({"sync files", "check files", "sync objects"}),
+        ElementsAre(HasSubstr("start sync files"), HasSubstr("start check files"), HasSubstr("finish check files")));
+    acceptUpdate();
+    EXPECT_EQ(state(), ESyncState_ObjectsDone);
+    EXPECT_THAT(requestedPaths(), IsSupersetOf({"/files/1/Equips.zip", "/files/1/shop.zip"}));
+    EXPECT_EQ(proxy.requests(".zip").size(), 2U);
+    for (const auto& [folder, name] : {std::pair("Equips/", "Equips.zip"), std::pair("shop/", "shop.zip")}) {
+        EXPECT_EQ(base::readFile(documentDir() + folder + name), base::readFile(servedContentFolder() + name)) << name;
+    }
+}
+
+// Each archive is unpacked off the game's thread, and handled whole before the next one that has arrived, so the lines
+// and the state come as they would if each were handled the moment it arrived.
+TEST_F(Synchronisation, ArchivesAreUnpackedOffTheGamesThreadOneAfterAnotherAsTheyArrive) {
+    start({.downloaded = false});
+    waitFor("updateBtn");
+    tap("updateBtn");
+    stepUntil([&] { return logged("finish download"); });
+    EXPECT_EQ(state(), ESyncState_Downloading);
+    EXPECT_FALSE(logged("finish unzip"));
+
+    stepUntil([&] { return state() == ESyncState_ObjectsDone; });
+    const std::vector<std::string> lines = loggedLines({"finish download", "finish unzip", "finish sync files"});
+    const std::size_t files = proxy.requests(".zip").size();
+    ASSERT_GT(files, 1U);
+    ASSERT_EQ(lines.size(), 2 * files + 1);
+    for (std::size_t file = 0; file < files; ++file) {
+        const std::string& downloaded = lines[2 * file];
+        ASSERT_THAT(downloaded, HasSubstr("finish download "));
+        EXPECT_EQ(lines[2 * file + 1], "finish unzip " + downloaded.substr(downloaded.find('/')));
+    }
+    EXPECT_EQ(lines.back(), "finish sync files");
+}
+
+// The work that was under way is abandoned with the game; what it had not finished is done again at the next start.
+TEST_F(Synchronisation, QuittingWhileFilesAreSummedOrUnpackedLeavesAStartThatWorks) {
+    start({.downloaded = false});
+    stepUntil([&] { return logged("start check files"); });
+    stop();
+    start();
+    waitFor("updateBtn");
+    tap("updateBtn");
+    stepUntil([&] { return logged("finish download"); });
+    stop();
+    reachStartScreen(*this);
+    EXPECT_EQ(state(), ESyncState_ObjectsDone);
+    EXPECT_TRUE(has("prop/props_game_factor.json"));
 }
 
 TEST_F(Synchronisation, AConnectionLostInMidDownloadIsRetriedOrTheRestIsOfferedAgain) {

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "core/RGame.h"
 #include "core/util/FileManagement.h"
+#include "core/util/FileWork.h"
 #include "engine/files/FileUtils.h"
 #include "model/Records.h"
 #include "net/client/GameServerUrl.h"
@@ -60,24 +61,33 @@ bool fillFromKeptFile(const std::string& path, const StoreFiller& fillStore) {
     return false;
 }
 
-bool getCatalogue(RGame& game, ServerTransport& transport, Catalogue catalogue, StatusCallback done,
-                  FailureCallback failed) {
+/// `done` comes once the file is kept, which is done off the game's thread as it waits for the storage.
+bool getCatalogue(RGame& game, ServerTransport& transport, FileWork& keptFiles, Catalogue catalogue,
+                  StatusCallback done, FailureCallback failed) {
     const std::string path = keptCataloguePath(game.getDocumentDir(), catalogue.type);
     if (fillFromKeptFile(path, catalogue.fillStore)) {
         return false;
     }
-    const auto fillAndKeep = [path, fillStore = std::move(catalogue.fillStore)](const ServerReply& reply) {
+    const auto fillAndKeep = [path, fillStore = std::move(catalogue.fillStore), done = std::move(done),
+                              &keptFiles](const ServerReply& reply) {
         if (reply.body.empty()) {
+            callIfSet(done, reply.status);
             return;
         }
         fillStore(reply);
-        // The game goes on without the file: the catalogue is only fetched again at the next start.
-        if (!FileManagement::WriteFile(reply.body.data(), path, reply.body.size())) {
-            base::log("cannot keep %s", path.c_str());
-        }
+        const auto keep = [path, body = reply.body](const base::JobQueue::Abandoned&) {
+            return FileManagement::WriteFile(body.data(), path, body.size());
+        };
+        keptFiles.run(keep, [path, done, status = reply.status](bool kept) {
+            // The game goes on without the file: the catalogue is only fetched again at the next start.
+            if (!kept) {
+                base::log("cannot keep %s", path.c_str());
+            }
+            callIfSet(done, status);
+        });
     };
     transport.sendRequest(std::move(catalogue.request).withoutToken().withoutOverlay().onFailure(std::move(failed)),
-                          fillAndKeep, std::move(done));
+                          fillAndKeep);
     return true;
 }
 
@@ -85,61 +95,61 @@ bool getCatalogue(RGame& game, ServerTransport& transport, Catalogue catalogue, 
 
 bool RemoterServers::getMusics(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getMusicCache(), &MusicCache::setMusics);
-    return getCatalogue(_game, *_transport, {"MUSIC", ServerRequest::get(URL_MUSICS), fill}, std::move(done),
-                        std::move(failed));
+    return getCatalogue(_game, *_transport, *_keptFiles, {"MUSIC", ServerRequest::get(URL_MUSICS), fill},
+                        std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getAlbums(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getAlbumCache(), &AlbumCache::setAlbums);
-    return getCatalogue(_game, *_transport, {"ALBUM", ServerRequest::get(URL_ALBUMS), fill}, std::move(done),
-                        std::move(failed));
+    return getCatalogue(_game, *_transport, *_keptFiles, {"ALBUM", ServerRequest::get(URL_ALBUMS), fill},
+                        std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getChallenges(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getChallengeCache(), &ChallengeCache::setChallengs);
-    return getCatalogue(_game, *_transport, {"CHALLENGE", ServerRequest::get(URL_CHALLENGES), fill}, std::move(done),
-                        std::move(failed));
+    return getCatalogue(_game, *_transport, *_keptFiles, {"CHALLENGE", ServerRequest::get(URL_CHALLENGES), fill},
+                        std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getStoryGates(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getStoryCache(), &StoryCache::setStoryGates);
-    return getCatalogue(_game, *_transport, {"STORY", ServerRequest::get(URL_STORY_GATES), fill}, std::move(done),
-                        std::move(failed));
+    return getCatalogue(_game, *_transport, *_keptFiles, {"STORY", ServerRequest::get(URL_STORY_GATES), fill},
+                        std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getNormalActivities(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getActivityCache(), &ActivityCache::setActivities);
-    return getCatalogue(_game, *_transport, {"ACTIVITY", ServerRequest::get(URL_NORMAL_ACTIVITIES), fill},
+    return getCatalogue(_game, *_transport, *_keptFiles, {"ACTIVITY", ServerRequest::get(URL_NORMAL_ACTIVITIES), fill},
                         std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getEquips(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getEquipCache(), &EquipCache::setAllEquips);
-    return getCatalogue(_game, *_transport, {"EQUIP", ServerRequest::get(URL_EQUIPES), fill}, std::move(done),
-                        std::move(failed));
+    return getCatalogue(_game, *_transport, *_keptFiles, {"EQUIP", ServerRequest::get(URL_EQUIPES), fill},
+                        std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getHeadImages(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getHeadImageCache(), &HeadImageCache::setHeadImages);
-    return getCatalogue(_game, *_transport, {"HEAD_IMAGE", ServerRequest::get(URL_HEADIMAGES), fill}, std::move(done),
-                        std::move(failed));
+    return getCatalogue(_game, *_transport, *_keptFiles, {"HEAD_IMAGE", ServerRequest::get(URL_HEADIMAGES), fill},
+                        std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getProps(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getPropCache(), &PropCache::setProps);
-    return getCatalogue(_game, *_transport, {"PROP", ServerRequest::get(URL_PROPS), fill}, std::move(done),
+    return getCatalogue(_game, *_transport, *_keptFiles, {"PROP", ServerRequest::get(URL_PROPS), fill}, std::move(done),
                         std::move(failed));
 }
 
 bool RemoterServers::getGoods(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getGoodsCache(), &GoodsCache::setGoods);
-    return getCatalogue(_game, *_transport, {"GOODS", ServerRequest::post(URL_GOODS), fill}, std::move(done),
-                        std::move(failed));
+    return getCatalogue(_game, *_transport, *_keptFiles, {"GOODS", ServerRequest::post(URL_GOODS), fill},
+                        std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getRechargeitems(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getRechargeCache(), &RechargeCache::setRechargeItems);
-    return getCatalogue(_game, *_transport, {"RECHARGEITEM", ServerRequest::get(URL_RECHARGEITEMS), fill},
+    return getCatalogue(_game, *_transport, *_keptFiles, {"RECHARGEITEM", ServerRequest::get(URL_RECHARGEITEMS), fill},
                         std::move(done), std::move(failed));
 }
 
@@ -147,32 +157,32 @@ bool RemoterServers::getVips(StatusCallback done, FailureCallback failed) {
     const auto fill = [this](const ServerReply& text) {
         _game.getGameCache()->getVipCache()->vips = *text.read<std::vector<model::Vip>>();
     };
-    return getCatalogue(_game, *_transport, {"VIP", ServerRequest::get(URL_VIPS), fill}, std::move(done),
+    return getCatalogue(_game, *_transport, *_keptFiles, {"VIP", ServerRequest::get(URL_VIPS), fill}, std::move(done),
                         std::move(failed));
 }
 
 bool RemoterServers::getGiftBag(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getGiftBagCahce(), &GiftBagCache::setGiftBag);
-    return getCatalogue(_game, *_transport, {"GIFT_PACKS", ServerRequest::get(URL_GIFT_BAG), fill}, std::move(done),
-                        std::move(failed));
+    return getCatalogue(_game, *_transport, *_keptFiles, {"GIFT_PACKS", ServerRequest::get(URL_GIFT_BAG), fill},
+                        std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getLoginAwards(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getLoginAwardCache(), &LoginAwardCache::setNormalLoginAwardCache);
-    return getCatalogue(_game, *_transport, {"LOGIN_AWARD", ServerRequest::get(URL_LOGIN_AWARDS), fill},
+    return getCatalogue(_game, *_transport, *_keptFiles, {"LOGIN_AWARD", ServerRequest::get(URL_LOGIN_AWARDS), fill},
                         std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getFirstWeekLoginAward(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getLoginAwardCache(), &LoginAwardCache::setFirstLoginAwardCache);
-    return getCatalogue(_game, *_transport,
+    return getCatalogue(_game, *_transport, *_keptFiles,
                         {"FIRST_WEEK_LOGIN_AWARD", ServerRequest::get(URL_FIRST_WEEK_LOGIN_AWARDS), fill},
                         std::move(done), std::move(failed));
 }
 
 bool RemoterServers::getAnnouncements(StatusCallback done, FailureCallback failed) {
     const auto fill = into(_game.getGameCache()->getMailCache(), &MailCache::setAnnouncements);
-    return getCatalogue(_game, *_transport, {"ANNOUNCEMENT", ServerRequest::get(URL_ANNOUCEMENTS), fill},
+    return getCatalogue(_game, *_transport, *_keptFiles, {"ANNOUNCEMENT", ServerRequest::get(URL_ANNOUCEMENTS), fill},
                         std::move(done), std::move(failed));
 }
 
