@@ -196,13 +196,14 @@ void GameDriver::tapAt(engine::Vec2 point) {
     step();
 }
 
-void GameDriver::drag(engine::Vec2 from, engine::Vec2 to, float seconds) {
+void GameDriver::drag(engine::Vec2 from, engine::Vec2 to, float seconds, float restSeconds) {
     const long moves = std::max(1L, std::lround(seconds / kFrameSeconds));
     fingerDown(0, from);
     for (long move = 1; move <= moves; ++move) {
         fingerMove(0, engine::mix(from, to, static_cast<float>(move) / static_cast<float>(moves)));
         step();
     }
+    advance(restSeconds);
     fingerUp(0, to);
     step();
 }

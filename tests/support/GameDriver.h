@@ -89,7 +89,9 @@ public:
     void longPress(std::string_view path) { longPress(findNode(path)); }
     void longPress(engine::Node* node) { press(node, kLongPressHoldSeconds); }
     void tapAt(engine::Vec2 point);
-    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3F);
+    /// Moves one finger from `from` to `to` in even steps a frame apart, and lifts it after it has rested there for
+    /// `restSeconds`; a finger that rests before it lifts throws nothing.
+    void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.3F, float restSeconds = 0);
     /// Taps the field, empties it and types.
     void type(std::string_view path, std::string_view text);
 

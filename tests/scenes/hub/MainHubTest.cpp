@@ -120,16 +120,8 @@ TEST_F(MainHub, ASwipeTurnsTheCarouselByOneCard) {
     logInAsSamplePlayer(*this);
     ASSERT_EQ(currentPage(), "panel_tiaozhan");
     const engine::Vec2 middle = centerOf("pageview_select_mode");
-    // A finger that rests before it lifts throws nothing.
     const auto swipe = [&](float distance, float seconds, float restSeconds = 0) {
-        fingerDown(0, middle);
-        const long frames = std::lround(seconds / kFrameSeconds);
-        for (long frame = 1; frame <= frames; ++frame) {
-            fingerMove(0, middle + engine::Vec2(distance * static_cast<float>(frame) / static_cast<float>(frames), 0));
-            step();
-        }
-        advance(restSeconds);
-        fingerUp(0, middle + engine::Vec2(distance, 0));
+        drag(middle, middle + engine::Vec2(distance, 0), seconds, restSeconds);
         settle();
         return currentPage();
     };

@@ -105,16 +105,8 @@ TEST_F(Challenge, ASwipeTurnsTheChaptersByOne) {
     logInAt(20, 6);
     enterMode(*this, RScene::EScene_ChallengeChapter);
     const engine::Vec2 middle = centerOf("pageview_chapter");
-    // A finger that rests before it lifts throws nothing.
     const auto swipe = [&](float distance, float seconds, float restSeconds = 0) {
-        fingerDown(0, middle);
-        const long frames = std::lround(seconds / kFrameSeconds);
-        for (long frame = 1; frame <= frames; ++frame) {
-            fingerMove(0, middle + engine::Vec2(distance * static_cast<float>(frame) / static_cast<float>(frames), 0));
-            step();
-        }
-        advance(restSeconds);
-        fingerUp(0, middle + engine::Vec2(distance, 0));
+        drag(middle, middle + engine::Vec2(distance, 0), seconds, restSeconds);
         settle();
         return textOf("text_index");
     };
