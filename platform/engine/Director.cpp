@@ -20,6 +20,13 @@
 #include "engine/text/FontCache.h"
 
 namespace engine {
+namespace {
+
+/// The time that a frame which the player sees spends on uploading pictures, at most a strip more: pictures loaded
+/// as a box opens or a reply comes arrive over a few frames rather than hold one up.
+constexpr std::chrono::microseconds kUploadsPerFrame(1000);
+
+}  // namespace
 
 Director& Director::getInstance() {
     return immortal<Director>();
@@ -118,10 +125,17 @@ void Director::draw() {
     if (!_window) {
         return;
     }
-    TextureCache::getInstance().uploadNew();
-    _renderer->resetStatistics();
     // What a child drawn alone hides is not captured either, so its pictures are not needed yet.
     const bool drawsWhole = !_runningScene || _runningScene->isDrawnWhole();
+    // A frame that shows more than a shut cover leaves out a picture that is not ready rather than wait for it, and
+    // spends a little of its time on uploads; one of the shut cover alone has time to make every picture ready.
+    Texture::deferPictures(drawsWhole && !_picturesAtOnce);
+    if (Texture::arePicturesDeferred()) {
+        TextureCache::getInstance().uploadNewWithin(kUploadsPerFrame);
+    } else {
+        TextureCache::getInstance().uploadNew();
+    }
+    _renderer->resetStatistics();
     if (_runningScene && drawsWhole) {
         _runningScene->beforeDraw();
     }
@@ -134,6 +148,7 @@ void Director::draw() {
     // A child drawn alone stays where it is in the scene.
     const Affine toWorld = root->getParent() ? root->getParent()->getNodeToParentTransform() : Affine();
     _renderer->render(*root, toWorld, picture, kBlack);
+    Texture::deferPictures(false);
     PictureStalls::endFrame(drawsWhole);
 }
 
@@ -147,7 +162,10 @@ Image Director::captureFrame() {
     if (!_window) {
         return {};
     }
+    // A picture of the screen shows every picture on it.
+    _picturesAtOnce = true;
     draw();
+    _picturesAtOnce = false;
     const Size pixels = _window->getFrameSize();
     return Image::readFrameBuffer(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
 }

@@ -82,6 +82,8 @@ private:
     Ref<Scene> _nextScene;
     Size _designSize = kDefaultDesignSize;
     double _frameIntervalSeconds = 1.0 / 60;
+    /// Draws every picture, waiting for those that are not ready, even in a frame that shows more than a shut cover.
+    bool _picturesAtOnce = false;
     bool _animating = true;
     bool _resumed = false;
     bool _ended = false;

@@ -49,7 +49,10 @@ void RenderTexture::capture(Node& node, Color clearColor, const Affine& parentTo
     if (!bindFrameBuffer()) {
         return;
     }
-    TextureCache::getInstance().uploadNew();
+    // Within a frame that defers pictures, the frame has gone on with the uploads.
+    if (!Texture::arePicturesDeferred()) {
+        TextureCache::getInstance().uploadNew();
+    }
     const bool wasVisible = node.isVisible();
     node.setVisible(true);
     Director::getInstance().getRenderer().render(node, parentToWorld, Rect({}, _target->getSize()), clearColor);

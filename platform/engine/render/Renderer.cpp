@@ -168,6 +168,10 @@ Renderer::Renderer()
 Renderer::~Renderer() = default;
 
 void Renderer::addQuad(const Material& material, const Quad& quad) {
+    // A picture that is not ready is left out of this frame rather than waited for.
+    if (material.texture && !material.texture->isDrawable()) {
+        return;
+    }
     // A program of the caller's own may move the corners, so only its clip tells where the quad can show.
     if (!material.program && isOutside(quad, getVisibleArea())) {
         return;
@@ -188,7 +192,8 @@ void Renderer::addQuad(const Material& material, const Quad& quad) {
 
 void Renderer::addRect(const Material& material, const Affine& toWorld, const Rect& area, const Rect& texCoords,
                        Color color) {
-    if (area.size.isEmpty() || (color.a == 0 && material.blend != kNoBlend)) {
+    if (area.size.isEmpty() || (color.a == 0 && material.blend != kNoBlend) ||
+        (material.texture && !material.texture->isDrawable())) {
         return;
     }
     if (material.blend == kPremultipliedBlend) {
@@ -220,6 +225,9 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
 }
 
 void Renderer::addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls) {
+    if (material.texture && !material.texture->isDrawable()) {
+        return;
+    }
     _commands.push_back(
         {.material = material, .clip = getVisibleArea(), .toWorld = toWorld, .drawCalls = std::move(drawCalls)});
 }

@@ -10,6 +10,22 @@
 #include "engine/render/PictureStalls.h"
 
 namespace engine {
+namespace {
+
+/// Small beside the time that a frame spends on uploads, which a strip may overrun.
+constexpr int kStripBytes = 128 * 1024;
+
+bool picturesDeferred = false;
+
+}  // namespace
+
+void Texture::deferPictures(bool defer) {
+    picturesDeferred = defer;
+}
+
+bool Texture::arePicturesDeferred() {
+    return picturesDeferred;
+}
 
 Ref<Texture> Texture::create(Image image) {
     auto texture = createBlank(image.getWidth(), image.getHeight());
@@ -86,6 +102,20 @@ PreparedPicture Texture::takePixels() {
     return PreparedPicture::prepare(std::exchange(_image, {}));
 }
 
+bool Texture::uploadUntil(std::chrono::steady_clock::time_point deadline) {
+    if (!_strips) {
+        if (!_decoding || !_decoding->isReady() || std::chrono::steady_clock::now() >= deadline) {
+            return isPending();
+        }
+        const PictureStalls::Timer timer;
+        allocateStorage();
+        _strips = std::make_unique<Strips>(takePixels());
+    }
+    const PictureStalls::Timer timer;
+    uploadStrips(deadline);
+    return isPending();
+}
+
 void Texture::upload() {
     if (_context != gl::currentContext()) {
         // A picture's upload, with its decoding or the wait for it. The storage of a blank texture to be drawn into,
@@ -95,6 +125,9 @@ void Texture::upload() {
             timer.emplace();
         }
         allocate();
+    } else if (_strips) {
+        const PictureStalls::Timer timer;
+        uploadStrips(std::chrono::steady_clock::time_point::max());
     }
     for (const Patch& patch : _patches) {
         glBindTexture(GL_TEXTURE_2D, _name);
@@ -105,6 +138,12 @@ void Texture::upload() {
 }
 
 void Texture::allocate() {
+    allocateStorage();
+    _strips = std::make_unique<Strips>(takePixels());
+    uploadStrips(std::chrono::steady_clock::time_point::max());
+}
+
+void Texture::allocateStorage() {
     const auto width = static_cast<int>(_size.width);
     const auto height = static_cast<int>(_size.height);
     _context = gl::currentContext();
@@ -114,18 +153,35 @@ void Texture::allocate() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // The texture's storage lives as long as the texture, and the decoded pixels only for this call. Made first, the
-    // storage does not sit above the hole that the pixels leave.
+    // The texture's storage lives as long as the texture, and the decoded pixels only until they are uploaded. Made
+    // first, the storage does not sit above the hole that the pixels leave.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
 
-    PreparedPicture pixels = takePixels();
-    _opaque = pixels.opaque && _patches.empty();
-    _opaqueCells = _patches.empty() ? std::move(pixels.cells) : OpaqueCells();
-    if (!pixels.image.isEmpty()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.image.data());
-        // Giving a picture's pages back to the system takes milliseconds.
-        base::freeElsewhere(std::move(pixels.image));
+void Texture::uploadStrips(std::chrono::steady_clock::time_point deadline) {
+    const auto width = static_cast<int>(_size.width);
+    const auto height = static_cast<int>(_size.height);
+    Image& image = _strips->pixels.image;
+    if (!image.isEmpty()) {
+        const int rowsPerStrip = std::max(1, kStripBytes / (width * static_cast<int>(sizeof(Color))));
+        glBindTexture(GL_TEXTURE_2D, _name);
+        while (_strips->nextRow < height && std::chrono::steady_clock::now() < deadline) {
+            const int rows = std::min(rowsPerStrip, height - _strips->nextRow);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _strips->nextRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.data() + static_cast<std::ptrdiff_t>(_strips->nextRow) * width);
+            _strips->nextRow += rows;
+        }
+        if (_strips->nextRow < height) {
+            return;
+        }
     }
+    _opaque = _strips->pixels.opaque && _patches.empty();
+    _opaqueCells = _patches.empty() ? std::move(_strips->pixels.cells) : OpaqueCells();
+    if (!image.isEmpty()) {
+        // Giving a picture's pages back to the system takes milliseconds.
+        base::freeElsewhere(std::move(image));
+    }
+    _strips.reset();
 }
 
 void Texture::bind() {

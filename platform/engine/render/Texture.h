@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -24,7 +25,20 @@ public:
     Texture(const Texture&) = delete;
     ~Texture() override;
 
+    /// Whether frames leave out the pictures that are not yet ready rather than wait for them: set by the director
+    /// for the frames that show more than a shut cover.
+    static void deferPictures(bool defer);
+    static bool arePicturesDeferred();
+
+    /// Known from the file's header, before its picture is decoded.
     Size getSize() const { return _size; }
+    /// Whether its picture is still to be decoded, or to be wholly uploaded.
+    bool isPending() const { return _decoding || _strips; }
+    /// Whether a frame may draw it now: always, unless pictures are deferred and it is pending.
+    bool isDrawable() const { return !isPending() || !arePicturesDeferred(); }
+    /// Goes on uploading its picture, strip by strip, until `deadline`, once the workers have decoded it; tells whether
+    /// it is still pending. Needs the GL context.
+    bool uploadUntil(std::chrono::steady_clock::time_point deadline);
     /// Whether the workers have yet to finish its picture, which `upload` would then decode or wait for.
     bool isDecoding() const;
     /// Decodes its picture here when no worker has started on it.
@@ -51,13 +65,22 @@ private:
         Image image;
     };
 
+    /// A picture's pixels and the first of its rows still to be uploaded.
+    struct Strips {
+        PreparedPicture pixels;
+        int nextRow = 0;
+    };
+
     void allocate();
+    void allocateStorage();
+    void uploadStrips(std::chrono::steady_clock::time_point deadline);
     PreparedPicture takePixels();
 
     Size _size;
     std::string _encoded;
     Image _image;
     std::unique_ptr<PendingPicture> _decoding;
+    std::unique_ptr<Strips> _strips;
     OpaqueCells _opaqueCells;
     std::vector<Patch> _patches;
     unsigned _name = 0;

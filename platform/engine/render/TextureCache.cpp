@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -74,6 +75,25 @@ void TextureCache::uploadNew() {
             texture->upload();
         }
     }
+}
+
+void TextureCache::uploadNewWithin(std::chrono::steady_clock::duration budget) {
+    if (!std::exchange(_hasNew, false)) {
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    for (const auto& [path, texture] : _textures) {
+        if (texture->isPending()) {
+            _hasNew = texture->uploadUntil(deadline) || _hasNew;
+        } else {
+            texture->upload();
+        }
+    }
+}
+
+bool TextureCache::isPending() const {
+    return _hasNew &&
+           std::any_of(_textures.begin(), _textures.end(), [](const auto& entry) { return entry.second->isPending(); });
 }
 
 bool TextureCache::isDecoding() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <unordered_map>
 
@@ -27,6 +28,11 @@ public:
     /// worker has yet to finish is left for a later call, or for the first frame that draws it, which decodes it itself
     /// unless a worker has started on it and then waits for that one picture.
     void uploadNew();
+    /// Goes on with the uploads of what was loaded and is ready, in strips, for at most `budget`: for a frame that
+    /// shows what was loaded, which draws only the pictures that are wholly uploaded.
+    void uploadNewWithin(std::chrono::steady_clock::duration budget);
+    /// Whether a picture that was loaded is still to be decoded or wholly uploaded.
+    bool isPending() const;
     /// Whether a picture that was loaded is still being decoded.
     bool isDecoding() const;
     /// Decodes here each loaded picture that no worker has started on, beside the workers, and waits for the others,

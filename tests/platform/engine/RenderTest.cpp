@@ -470,6 +470,45 @@ TEST_F(RenderTest, ADroppedPictureLetsGoOfItsFileAtOnce) {
     letGo.set_value();
 }
 
+TEST_F(RenderTest, AFrameLeavesOutAPictureThatIsNotReadyAndDrawsItOnceWhole) {
+    support::openOffscreenWindow();
+    ASSERT_TRUE(Image(2048, 2048, kGreen).savePng(resources.write("big.png", "")));
+    // With the shared workers busy elsewhere, the picture is not decoded before the frames that show it.
+    std::promise<void> letGo;
+    const std::shared_future<void> held = letGo.get_future().share();
+    for (int worker = 0; worker < 2; ++worker) {
+        base::WorkerPool::shared().post([held] { held.wait_for(std::chrono::seconds(10)); });
+    }
+    Sprite* sprite = add(Sprite::create("big.png"), {568, 320});
+    // Laid out at once, from the file's header.
+    EXPECT_EQ(sprite->getContentSize(), Size(2048, 2048));
+    sprite->setScale(0.3F);
+    const Ref<Texture> texture = TextureCache::getInstance().load("big.png");
+    const Size frame = director().getWindow()->getFrameSize();
+    // The top and the bottom rows of the picture, which a frame shows both or neither of.
+    const auto drawnRows = [&] {
+        director().draw();
+        const Image shown = Image::readFrameBuffer(static_cast<int>(frame.width), static_cast<int>(frame.height));
+        const auto at = [&](float y) {
+            return shown.at(static_cast<int>(568 * frame.width / 1136),
+                            shown.getHeight() - 1 - static_cast<int>(y * frame.height / 640));
+        };
+        return std::pair(at(20), at(620));
+    };
+    EXPECT_EQ(drawnRows(), std::pair(kBlack, kBlack));
+    EXPECT_TRUE(texture->isDecoding()) << "the frame decoded the picture itself";
+
+    letGo.set_value();
+    std::pair rows(kBlack, kBlack);
+    for (int tries = 0; tries < 1000 && rows.first == kBlack; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        rows = drawnRows();
+        EXPECT_EQ(rows.first, rows.second) << "a picture drawn before it was wholly uploaded";
+    }
+    EXPECT_EQ(rows, std::pair(kGreen, kGreen));
+    EXPECT_FALSE(texture->isPending());
+}
+
 TEST_F(RenderTest, AtlasesAndAnimationsReadFractionsWhateverTheHostsLocale) {
     const support::DecimalComma comma;
     ASSERT_TRUE(comma.isActive());
