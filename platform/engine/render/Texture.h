@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -67,6 +68,8 @@ private:
 
     /// A picture's pixels and the first of its rows still to be uploaded.
     struct Strips {
+        explicit Strips(PreparedPicture taken) : pixels(std::move(taken)) {}
+
         PreparedPicture pixels;
         int nextRow = 0;
     };
