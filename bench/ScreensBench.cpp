@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include "bench/support/Figure.h"
 #include "bench/support/ReferenceFrame.h"
@@ -36,13 +35,15 @@ const std::map<SceneIds::EScene, std::string> kSceneNames = {
 };
 
 /// Draws every frame that the driver steps, as the game's own loop does, so that each picture is uploaded in the frame
-/// that first shows it and its stall is seen there.
+/// that first shows it and its stall is seen there. Each frame is finished, as a window's would be before the next,
+/// so that no frame waits for the driver to draw those before it.
 class DrawnFrames {
 public:
     explicit DrawnFrames(GameDriver& driver) : _driver(driver) {
         _driver.setAroundFrame([this](const std::function<void()>& frame) {
             frame();
             engine::Director::getInstance().draw();
+            glFinish();
             _longestStallSeconds = std::max(_longestStallSeconds, engine::PictureStalls::takeLongestSeconds());
         });
     }
@@ -57,11 +58,15 @@ private:
     double _longestStallSeconds = 0;
 };
 
-/// Leaves for a scene that shares no picture with `id`, so that all of that one's are read and decoded again, and
-/// lets that scene's pictures be drawn.
+/// Leaves for a scene that shares no picture with `id`, so that all of that one's are read and decoded again, drawing
+/// each frame as the game does, so that the scene left has its pictures as a player would find them.
 void leaveFor(GameDriver& driver, SceneIds::EScene id) {
-    driver.goToScene(id == RScene::EScene_Logo ? RScene::EScene_Main : RScene::EScene_Logo);
+    {
+        const DrawnFrames drawn(driver);
+        driver.goToScene(id == RScene::EScene_Logo ? RScene::EScene_Main : RScene::EScene_Logo);
+    }
     engine::Director::getInstance().draw();
+    glFinish();
     engine::PictureStalls::takeLongestSeconds();
     driver.game().turnToScene(id);
 }
@@ -139,15 +144,10 @@ SORVANE_BENCH(ScreenFrames) {
     GameDriver driver;
     std::vector<double> referenceSeconds;
     double longestStallSeconds = 0;
-    std::optional<DrawnFrames> drawn;
+    // Every frame from the start, as in a window.
+    DrawnFrames drawn(driver);
     bench::tourScreens(driver, [&](const std::string& name) {
-        if (!drawn) {
-            // From the first screen on, with the first frame's uploads of the pictures loaded before it.
-            engine::Director::getInstance().draw();
-            engine::PictureStalls::takeLongestSeconds();
-            drawn.emplace(driver);
-        }
-        longestStallSeconds = std::max(longestStallSeconds, drawn->takeLongestStallSeconds());
+        longestStallSeconds = std::max(longestStallSeconds, drawn.takeLongestStallSeconds());
         engine::Director& director = engine::Director::getInstance();
         int mostCalls = 0;
         const auto times = bench::ReferenceFrame().compare([&] {

@@ -128,12 +128,16 @@ void Director::draw() {
     // What a child drawn alone hides is not captured either, so its pictures are not needed yet.
     const bool drawsWhole = !_runningScene || _runningScene->isDrawnWhole();
     // A frame that shows more than a shut cover leaves out a picture that is not ready rather than wait for it, and
-    // spends a little of its time on uploads; one of the shut cover alone has time to make every picture ready.
+    // spends a little of its time on uploads; one of the shut cover alone has time to make every picture ready, and
+    // to join those that the others uploaded in bands.
     Texture::deferPictures(drawsWhole && !_picturesAtOnce);
     if (Texture::arePicturesDeferred()) {
         TextureCache::getInstance().uploadNewWithin(kUploadsPerFrame);
     } else {
         TextureCache::getInstance().uploadNew();
+        if (!drawsWhole) {
+            TextureCache::getInstance().joinBands();
+        }
     }
     _renderer->resetStatistics();
     if (_runningScene && drawsWhole) {

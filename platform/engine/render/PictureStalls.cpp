@@ -11,6 +11,8 @@ namespace {
 double thisFrameSeconds = 0;
 double longestSeconds = 0;
 double cpuSeconds = 0;
+std::size_t thisFrameStorageBytes = 0;
+std::size_t mostStorageBytes = 0;
 
 double threadCpuSeconds() {
     timespec now{};
@@ -32,10 +34,20 @@ PictureStalls::Timer::~Timer() {
     }
 }
 
+void PictureStalls::madeStorage(std::size_t bytes) {
+    thisFrameStorageBytes += bytes;
+}
+
+std::size_t PictureStalls::takeMostStorageBytes() {
+    return std::exchange(mostStorageBytes, 0);
+}
+
 void PictureStalls::endFrame(bool showsMoreThanACover) {
     const double frameSeconds = std::exchange(thisFrameSeconds, 0);
+    const std::size_t frameStorageBytes = std::exchange(thisFrameStorageBytes, 0);
     if (showsMoreThanACover) {
         longestSeconds = std::max(longestSeconds, frameSeconds);
+        mostStorageBytes = std::max(mostStorageBytes, frameStorageBytes);
     }
 }
 

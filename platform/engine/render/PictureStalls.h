@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 namespace engine {
 
@@ -23,6 +24,11 @@ public:
         /// Negative unless the kind is summed apart.
         double _startCpuSeconds;
     };
+
+    /// Counts the storage of a texture, made in this frame.
+    static void madeStorage(std::size_t bytes);
+    /// The most texture storage that one frame which showed more than a cover made, since the last call, in bytes.
+    static std::size_t takeMostStorageBytes();
 
     /// Ends the frame whose work was timed so far. Only a frame that shows more than a cover counts towards the
     /// longest.

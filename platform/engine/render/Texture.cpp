@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "base/WorkerPool.h"
@@ -14,6 +15,13 @@ namespace {
 
 /// Small beside the time that a frame spends on uploads, which a strip may overrun.
 constexpr int kStripBytes = 128 * 1024;
+/// The most storage of one band, which the driver fills on fresh memory pages at about a millisecond a megabyte: a
+/// frame's uploads overrun their time by at most that much, where a large picture's storage made at once would take
+/// over ten milliseconds.
+constexpr int kBandBytes = 1024 * 1024;
+/// The rows that a band holds above and below its own. Filtering needs one; the rest let most of an atlas's pictures
+/// that cross a seam be drawn from one band, in one call with their neighbours.
+constexpr int kSharedRows = 48;
 
 bool picturesDeferred = false;
 
@@ -65,7 +73,9 @@ bool Texture::isOpaqueWithin(const Rect& texCoords) const {
     };
     const auto [left, right] = span(texCoords.minX(), texCoords.maxX(), _size.width);
     const auto [top, bottom] = span(texCoords.minY(), texCoords.maxY(), _size.height);
-    return _opaqueCells.cover({left, top, right - left, bottom - top});
+    // A band's rows are the picture's from its first on.
+    const auto firstRow = static_cast<float>(_firstRow);
+    return (_whole ? _whole->_opaqueCells : _opaqueCells).cover({left, top + firstRow, right - left, bottom - top});
 }
 
 void Texture::write(int x, int y, Image patch) {
@@ -102,17 +112,34 @@ PreparedPicture Texture::takePixels() {
     return PreparedPicture::prepare(std::exchange(_image, {}));
 }
 
-bool Texture::uploadUntil(std::chrono::steady_clock::time_point deadline) {
+Texture::UploadBudget Texture::UploadBudget::until(std::chrono::steady_clock::time_point deadline) {
+    return {deadline, kBandBytes};
+}
+
+Texture::UploadBudget Texture::UploadBudget::unlimited() {
+    return {std::chrono::steady_clock::time_point::max(), std::numeric_limits<std::size_t>::max()};
+}
+
+bool Texture::uploadWithin(UploadBudget& budget) {
     if (!_strips) {
-        if (!_decoding || !_decoding->isReady() || std::chrono::steady_clock::now() >= deadline) {
+        if (!_decoding || !_decoding->isReady() || budget.isSpent()) {
+            return isPending();
+        }
+        const auto bytes = static_cast<std::size_t>(_size.width * _size.height) * sizeof(Color);
+        if (bytes <= kBandBytes && !budget.allowsStorage(bytes)) {
             return isPending();
         }
         const PictureStalls::Timer timer;
-        allocateStorage();
+        if (bytes > kBandBytes) {
+            divideIntoBands();
+        } else {
+            allocateStorage();
+            budget.spendStorage(bytes);
+        }
         _strips = std::make_unique<Strips>(takePixels());
     }
     const PictureStalls::Timer timer;
-    uploadStrips(deadline);
+    uploadStrips(budget);
     return isPending();
 }
 
@@ -127,7 +154,8 @@ void Texture::upload() {
         allocate();
     } else if (_strips) {
         const PictureStalls::Timer timer;
-        uploadStrips(std::chrono::steady_clock::time_point::max());
+        UploadBudget budget = UploadBudget::unlimited();
+        uploadStrips(budget);
     }
     for (const Patch& patch : _patches) {
         glBindTexture(GL_TEXTURE_2D, _name);
@@ -138,9 +166,11 @@ void Texture::upload() {
 }
 
 void Texture::allocate() {
+    _bands.clear();
     allocateStorage();
     _strips = std::make_unique<Strips>(takePixels());
-    uploadStrips(std::chrono::steady_clock::time_point::max());
+    UploadBudget budget = UploadBudget::unlimited();
+    uploadStrips(budget);
 }
 
 void Texture::allocateStorage() {
@@ -156,16 +186,62 @@ void Texture::allocateStorage() {
     // The texture's storage lives as long as the texture, and the decoded pixels only until they are uploaded. Made
     // first, the storage does not sit above the hole that the pixels leave.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    PictureStalls::madeStorage(static_cast<std::size_t>(width) * height * sizeof(Color));
 }
 
-void Texture::uploadStrips(std::chrono::steady_clock::time_point deadline) {
+void Texture::divideIntoBands() {
+    const auto width = static_cast<int>(_size.width);
+    const auto height = static_cast<int>(_size.height);
+    _context = gl::currentContext();
+    _rowsPerBand = std::max(1, kBandBytes / (width * static_cast<int>(sizeof(Color))));
+    for (int own = 0; own < height; own += _rowsPerBand) {
+        const int first = std::max(0, own - kSharedRows);
+        const int last = std::min(height, own + _rowsPerBand + kSharedRows);
+        auto band = makeRef<Texture>(Size(static_cast<float>(width), static_cast<float>(last - first)));
+        band->_whole = this;
+        band->_firstRow = first;
+        _bands.push_back({std::move(band), first});
+    }
+}
+
+void Texture::joinBands() {
+    upload();
+    if (_bands.empty()) {
+        return;
+    }
+    const PictureStalls::Timer timer;
+    const auto width = static_cast<int>(_size.width);
+    const auto height = static_cast<int>(_size.height);
+    GLint drawingInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawingInto);
+    allocateStorage();
+    GLuint reading = 0;
+    glGenFramebuffers(1, &reading);
+    glBindFramebuffer(GL_FRAMEBUFFER, reading);
+    for (std::size_t index = 0; index < _bands.size(); ++index) {
+        const Band& band = _bands[index];
+        const int own = static_cast<int>(index) * _rowsPerBand;
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, band.texture->_name, 0);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, own, 0, own - band.firstRow, width,
+                            std::min(_rowsPerBand, height - own));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
+    glDeleteFramebuffers(1, &reading);
+    _bands.clear();
+}
+
+void Texture::uploadStrips(UploadBudget& budget) {
+    if (!_bands.empty()) {
+        uploadBandStrips(budget);
+        return;
+    }
     const auto width = static_cast<int>(_size.width);
     const auto height = static_cast<int>(_size.height);
     Image& image = _strips->pixels.image;
     if (!image.isEmpty()) {
         const int rowsPerStrip = std::max(1, kStripBytes / (width * static_cast<int>(sizeof(Color))));
         glBindTexture(GL_TEXTURE_2D, _name);
-        while (_strips->nextRow < height && std::chrono::steady_clock::now() < deadline) {
+        while (_strips->nextRow < height && !budget.isSpent()) {
             const int rows = std::min(rowsPerStrip, height - _strips->nextRow);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _strips->nextRow, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                             image.data() + static_cast<std::ptrdiff_t>(_strips->nextRow) * width);
@@ -175,6 +251,46 @@ void Texture::uploadStrips(std::chrono::steady_clock::time_point deadline) {
             return;
         }
     }
+    finishUpload();
+}
+
+void Texture::uploadBandStrips(UploadBudget& budget) {
+    const auto width = static_cast<int>(_size.width);
+    const Image& image = _strips->pixels.image;
+    const int rowsPerStrip = std::max(1, kStripBytes / (width * static_cast<int>(sizeof(Color))));
+    // Each band's storage and each strip is a step of its own, so that a frame's time runs out between them.
+    while (_strips->band < _bands.size() && !budget.isSpent()) {
+        const Band& band = _bands[_strips->band];
+        Texture& part = *band.texture;
+        const auto rows = static_cast<int>(part._size.height);
+        if (part._context != gl::currentContext()) {
+            const auto bytes = static_cast<std::size_t>(width * rows) * sizeof(Color);
+            if (!budget.allowsStorage(bytes)) {
+                return;
+            }
+            part.allocateStorage();
+            budget.spendStorage(bytes);
+            continue;
+        }
+        if (!image.isEmpty()) {
+            const int count = std::min(rowsPerStrip, rows - _strips->nextRow);
+            glBindTexture(GL_TEXTURE_2D, part._name);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _strips->nextRow, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                            image.data() + static_cast<std::ptrdiff_t>(band.firstRow + _strips->nextRow) * width);
+            _strips->nextRow += count;
+        }
+        if (image.isEmpty() || _strips->nextRow == rows) {
+            ++_strips->band;
+            _strips->nextRow = 0;
+        }
+    }
+    if (_strips->band == _bands.size()) {
+        finishUpload();
+    }
+}
+
+void Texture::finishUpload() {
+    Image& image = _strips->pixels.image;
     _opaque = _strips->pixels.opaque && _patches.empty();
     _opaqueCells = _patches.empty() ? std::move(_strips->pixels.cells) : OpaqueCells();
     if (!image.isEmpty()) {
@@ -182,6 +298,9 @@ void Texture::uploadStrips(std::chrono::steady_clock::time_point deadline) {
         base::freeElsewhere(std::move(image));
     }
     _strips.reset();
+    for (const Band& band : _bands) {
+        band.texture->_opaque = _opaque;
+    }
 }
 
 void Texture::bind() {
@@ -189,7 +308,8 @@ void Texture::bind() {
 }
 
 unsigned Texture::getGLName() {
-    upload();
+    // Only code of a caller's own draws a picture held in bands whole.
+    joinBands();
     return _name;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -37,9 +38,32 @@ public:
     bool isPending() const { return _decoding || _strips; }
     /// Whether a frame may draw it now: always, unless pictures are deferred and it is pending.
     bool isDrawable() const { return !isPending() || !arePicturesDeferred(); }
-    /// Goes on uploading its picture, strip by strip, until `deadline`, once the workers have decoded it; tells whether
+    /// What a frame that the player sees may still spend on uploads.
+    class UploadBudget {
+    public:
+        /// Until `deadline`, with storage for about one band.
+        static UploadBudget until(std::chrono::steady_clock::time_point deadline);
+        /// For frames that may take as long as it needs.
+        static UploadBudget unlimited();
+
+        bool isSpent() const { return std::chrono::steady_clock::now() >= _deadline; }
+        /// The first storage of the frame is always allowed.
+        bool allowsStorage(std::size_t bytes) const {
+            return _storageBytes == 0 || _storageBytes + bytes <= _mostStorageBytes;
+        }
+        void spendStorage(std::size_t bytes) { _storageBytes += bytes; }
+
+    private:
+        UploadBudget(std::chrono::steady_clock::time_point deadline, std::size_t mostStorageBytes)
+            : _deadline(deadline), _mostStorageBytes(mostStorageBytes) {}
+
+        std::chrono::steady_clock::time_point _deadline;
+        std::size_t _mostStorageBytes;
+        std::size_t _storageBytes = 0;
+    };
+    /// Goes on uploading its picture, strip by strip, within `budget`, once the workers have decoded it; tells whether
     /// it is still pending. Needs the GL context.
-    bool uploadUntil(std::chrono::steady_clock::time_point deadline);
+    bool uploadWithin(UploadBudget& budget);
     /// Whether the workers have yet to finish its picture, which `upload` would then decode or wait for.
     bool isDecoding() const;
     /// Decodes its picture here when no worker has started on it.
@@ -54,10 +78,29 @@ public:
     /// Replaces the pixels whose top left is at (x, y).
     void write(int x, int y, Image patch);
 
-    /// These need the GL context. The decoded pixels, once uploaded, are freed by a worker.
+    /// These need the GL context. The decoded pixels, once uploaded, are freed by a worker. Binding a picture held in
+    /// bands, or asking for its name, first joins them into one texture.
     void upload();
     void bind();
     unsigned getGLName();
+
+    /// A band of a picture held in several textures, one below the other. Its texture holds the picture's rows
+    /// [firstRow, firstRow + its height): its own, and some of its neighbours' above and below, so that filtering at
+    /// the seams reads what the whole picture would and a small picture of an atlas that crosses a seam can still be
+    /// drawn from one band.
+    struct Band {
+        Ref<Texture> texture;
+        int firstRow = 0;
+    };
+    /// A picture of more than about a megabyte whose upload begins in a frame that the player sees is held in bands,
+    /// so that no such frame makes the storage of more than one; the renderer draws each quad from the band that holds
+    /// all its rows, or cuts it at the seams. Empty otherwise.
+    const std::vector<Band>& getBands() const { return _bands; }
+    /// The rows of the picture that each band stands for, its own: band k draws rows [k, k + 1) times this.
+    int getRowsPerBand() const { return _rowsPerBand; }
+    /// Makes a picture held in bands one texture again, which draws it with fewer calls; it takes as long as the
+    /// storage of a whole picture, so only frames that may be long call it. Needs the GL context.
+    void joinBands();
 
 private:
     struct Patch {
@@ -72,11 +115,17 @@ private:
 
         PreparedPicture pixels;
         int nextRow = 0;
+        /// Of a picture held in bands: the band being uploaded; `nextRow` counts within it.
+        std::size_t band = 0;
     };
 
     void allocate();
     void allocateStorage();
-    void uploadStrips(std::chrono::steady_clock::time_point deadline);
+    /// Lays out the bands, without storage yet.
+    void divideIntoBands();
+    void uploadStrips(UploadBudget& budget);
+    void uploadBandStrips(UploadBudget& budget);
+    void finishUpload();
     PreparedPicture takePixels();
 
     Size _size;
@@ -86,6 +135,11 @@ private:
     std::unique_ptr<Strips> _strips;
     OpaqueCells _opaqueCells;
     std::vector<Patch> _patches;
+    std::vector<Band> _bands;
+    int _rowsPerBand = 0;
+    /// Of a band: the picture that it is part of, which holds the band and what is known of its pixels.
+    const Texture* _whole = nullptr;
+    int _firstRow = 0;
     unsigned _name = 0;
     unsigned _context = 0;
     bool _opaque = false;

@@ -81,12 +81,24 @@ void TextureCache::uploadNewWithin(std::chrono::steady_clock::duration budget) {
     if (!std::exchange(_hasNew, false)) {
         return;
     }
-    const auto deadline = std::chrono::steady_clock::now() + budget;
+    Texture::UploadBudget left = Texture::UploadBudget::until(std::chrono::steady_clock::now() + budget);
     for (const auto& [path, texture] : _textures) {
         if (texture->isPending()) {
-            _hasNew = texture->uploadUntil(deadline) || _hasNew;
+            _hasNew = texture->uploadWithin(left) || _hasNew;
+            _hasBands = _hasBands || !texture->getBands().empty();
         } else {
             texture->upload();
+        }
+    }
+}
+
+void TextureCache::joinBands() {
+    if (!std::exchange(_hasBands, false)) {
+        return;
+    }
+    for (const auto& [path, texture] : _textures) {
+        if (!texture->getBands().empty()) {
+            texture->joinBands();
         }
     }
 }

@@ -28,9 +28,13 @@ public:
     /// worker has yet to finish is left for a later call, or for the first frame that draws it, which decodes it itself
     /// unless a worker has started on it and then waits for that one picture.
     void uploadNew();
-    /// Goes on with the uploads of what was loaded and is ready, in strips, for at most `budget`: for a frame that
-    /// shows what was loaded, which draws only the pictures that are wholly uploaded.
+    /// Goes on with the uploads of what was loaded and is ready, in strips, for at most `budget` and with the storage
+    /// of about one band of a large picture (`Texture::getBands`): for a frame that shows what was loaded, which draws
+    /// only the pictures that are wholly uploaded.
     void uploadNewWithin(std::chrono::steady_clock::duration budget);
+    /// Makes each picture that such frames uploaded in bands one texture again: for a frame that shows only a shut
+    /// cover, which may be long.
+    void joinBands();
     /// Whether a picture that was loaded is still to be decoded or wholly uploaded.
     bool isPending() const;
     /// Whether a picture that was loaded is still being decoded.
@@ -47,6 +51,7 @@ private:
     /// The file utilities' folders that the names were found through.
     unsigned _searchGeneration = 0;
     bool _hasNew = false;
+    bool _hasBands = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/Window.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/AnimationCache.h"
+#include "engine/render/PictureStalls.h"
 #include "engine/render/PreparedPicture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -507,6 +508,86 @@ TEST_F(RenderTest, AFrameLeavesOutAPictureThatIsNotReadyAndDrawsItOnceWhole) {
     }
     EXPECT_EQ(rows, std::pair(kGreen, kGreen));
     EXPECT_FALSE(texture->isPending());
+}
+
+TEST_F(RenderTest, APictureUploadedWhileShownComesInBandsAndLooksAsIfWhole) {
+    support::openOffscreenWindow();
+    // Every row and column its own colour, so that a seam drawn from the wrong rows shows.
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 2000;
+    Image rows(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            rows.at(x, y) = Color(y % 256, (y * 7) % 256, x % 256);
+        }
+    }
+    ASSERT_TRUE(rows.savePng(resources.write("rows.png", "")));
+    const Size frame = director().getWindow()->getFrameSize();
+    const auto shown = [&] {
+        return Image::readFrameBuffer(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    };
+    // Scaled down and up, flipped, turned, and parts that cross seams, magnified where filtering reads across them.
+    const auto drawWith = [&](const Ref<Texture>& texture) {
+        scene->removeAllChildren();
+        add(makeRef<Sprite>(), {150, 320})->setTexture(texture);
+        scene->getChildren().back()->setScale(0.3F);
+        auto* flipped = add(makeRef<Sprite>(), {420, 320});
+        flipped->setTexture(texture, {100, 150, 200, 800});
+        flipped->setFlippedY(true);
+        flipped->setScale(1.3F, 0.7F);
+        auto* turned = add(makeRef<Sprite>(), {700, 200});
+        turned->setTexture(texture, {300, 820, 250, 120});
+        turned->setRotation(63);
+        add(makeRef<Sprite>(), {950, 350})->setTexture(texture, {0, 830, 40, 100});
+        scene->getChildren().back()->setScale(4);
+    };
+
+    drawWith(TextureCache::getInstance().load("rows.png"));
+    const Ref<Texture> banded = TextureCache::getInstance().load("rows.png");
+    PictureStalls::takeMostStorageBytes();
+    for (int tries = 0; tries < 1000 && banded->isPending(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        director().draw();
+    }
+    ASSERT_FALSE(banded->isPending());
+    ASSERT_GE(banded->getBands().size(), 2U);
+    std::size_t largestBandBytes = 0;
+    for (const Texture::Band& band : banded->getBands()) {
+        const Size size = band.texture->getSize();
+        largestBandBytes = std::max(largestBandBytes, static_cast<std::size_t>(size.width * size.height) * 4);
+    }
+    EXPECT_LT(largestBandBytes, std::size_t{kWidth} * kHeight * 4 / 3);
+    EXPECT_LE(PictureStalls::takeMostStorageBytes(), largestBandBytes) << "a frame made more than one band's storage";
+    director().draw();
+    const Image inBands = shown();
+
+    drawWith(Texture::create(rows));
+    director().draw();
+    const Image whole = shown();
+    // Rounding may differ by a level where the pieces' coordinates are reckoned apart.
+    const auto differing = [&](const Image& drawn) {
+        int count = 0;
+        for (int y = 0; y < whole.getHeight(); ++y) {
+            for (int x = 0; x < whole.getWidth(); ++x) {
+                const Color a = drawn.at(x, y);
+                const Color b = whole.at(x, y);
+                count += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(differing(inBands), 0);
+
+    // A frame of a shut cover alone joins the bands into one texture, which draws as they did.
+    const Ref<Node> cover = ColorLayer::create(kBlue, {100, 100});
+    scene->addChild(cover);
+    scene->drawAlone(cover);
+    director().draw();
+    scene->drawAlone(nullptr);
+    EXPECT_TRUE(banded->getBands().empty());
+    drawWith(banded);
+    director().draw();
+    EXPECT_EQ(differing(shown()), 0) << "the joined picture differs from the whole one";
 }
 
 TEST_F(RenderTest, AtlasesAndAnimationsReadFractionsWhateverTheHostsLocale) {
