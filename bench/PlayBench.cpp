@@ -150,6 +150,8 @@ SORVANE_BENCH(PlayDrawnFrame) {
          {std::pair(Preference::EffectLevel_Low, 2.0), {Preference::EffectLevel_High, 2.5}}) {
         game.game().getPreference()->setGameEffectLevel(level);
         game.begin(densest);
+        // The frames of the shut cover, which the game would have drawn, make every picture ready.
+        director.captureFrame();
         const MusicPlayer& player = support::musicPlayer();
         // A second into the fever, when the background has changed.
         const double measuredFromMs = player.chart().feverEvents().at(0)->m_fTimeInMs + 1000;

@@ -125,6 +125,7 @@ void Director::draw() {
     if (!_window) {
         return;
     }
+    Texture::letGoOfJoinedBands();
     // What a child drawn alone hides is not captured either, so its pictures are not needed yet.
     const bool drawsWhole = !_runningScene || _runningScene->isDrawnWhole();
     // A frame that shows more than a shut cover leaves out a picture that is not ready rather than wait for it, and
@@ -185,6 +186,7 @@ void Director::shutDown() {
     AnimationCache::getInstance().clear();
     SpriteFrameCache::getInstance().clear();
     TextureCache::getInstance().clear();
+    Texture::letGoOfJoinedBands();
     FontCache::getInstance().clear();
     ProgramCache::getInstance().clear();
     _renderer = std::make_unique<Renderer>();

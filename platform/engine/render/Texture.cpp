@@ -25,7 +25,17 @@ constexpr int kSharedRows = 48;
 
 bool picturesDeferred = false;
 
+/// Joined bands that quads queued in this frame may still draw from.
+std::vector<Ref<Texture>>& joinedBands() {
+    static std::vector<Ref<Texture>> bands;
+    return bands;
+}
+
 }  // namespace
+
+void Texture::letGoOfJoinedBands() {
+    joinedBands().clear();
+}
 
 void Texture::deferPictures(bool defer) {
     picturesDeferred = defer;
@@ -166,7 +176,7 @@ void Texture::upload() {
 }
 
 void Texture::allocate() {
-    _bands.clear();
+    retireBands();
     allocateStorage();
     _strips = std::make_unique<Strips>(takePixels());
     UploadBudget budget = UploadBudget::unlimited();
@@ -227,6 +237,13 @@ void Texture::joinBands() {
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawingInto));
     glDeleteFramebuffers(1, &reading);
+    retireBands();
+}
+
+void Texture::retireBands() {
+    for (Band& band : _bands) {
+        joinedBands().push_back(std::move(band.texture));
+    }
     _bands.clear();
 }
 

@@ -99,8 +99,11 @@ public:
     /// The rows of the picture that each band stands for, its own: band k draws rows [k, k + 1) times this.
     int getRowsPerBand() const { return _rowsPerBand; }
     /// Makes a picture held in bands one texture again, which draws it with fewer calls; it takes as long as the
-    /// storage of a whole picture, so only frames that may be long call it. Needs the GL context.
+    /// storage of a whole picture, so only frames that may be long call it. Needs the GL context. The bands stay
+    /// until `letGoOfJoinedBands`, for the quads queued before that still draw from them.
     void joinBands();
+    /// For the director, before a frame is drawn.
+    static void letGoOfJoinedBands();
 
 private:
     struct Patch {
@@ -123,6 +126,7 @@ private:
     void allocateStorage();
     /// Lays out the bands, without storage yet.
     void divideIntoBands();
+    void retireBands();
     void uploadStrips(UploadBudget& budget);
     void uploadBandStrips(UploadBudget& budget);
     void finishUpload();

@@ -522,6 +522,7 @@ TEST_F(RenderTest, APictureUploadedWhileShownComesInBandsAndLooksAsIfWhole) {
         }
     }
     ASSERT_TRUE(rows.savePng(resources.write("rows.png", "")));
+    ASSERT_TRUE(rows.savePng(resources.write("again.png", "")));
     const Size frame = director().getWindow()->getFrameSize();
     const auto shown = [&] {
         return Image::readFrameBuffer(static_cast<int>(frame.width), static_cast<int>(frame.height));
@@ -542,13 +543,17 @@ TEST_F(RenderTest, APictureUploadedWhileShownComesInBandsAndLooksAsIfWhole) {
         scene->getChildren().back()->setScale(4);
     };
 
-    drawWith(TextureCache::getInstance().load("rows.png"));
-    const Ref<Texture> banded = TextureCache::getInstance().load("rows.png");
+    const auto uploadWhileShown = [&](const std::string& name) {
+        const Ref<Texture> texture = TextureCache::getInstance().load(name);
+        drawWith(texture);
+        for (int tries = 0; tries < 1000 && texture->isPending(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            director().draw();
+        }
+        return texture;
+    };
     PictureStalls::takeMostStorageBytes();
-    for (int tries = 0; tries < 1000 && banded->isPending(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        director().draw();
-    }
+    const Ref<Texture> banded = uploadWhileShown("rows.png");
     ASSERT_FALSE(banded->isPending());
     ASSERT_GE(banded->getBands().size(), 2U);
     std::size_t largestBandBytes = 0;
@@ -588,6 +593,22 @@ TEST_F(RenderTest, APictureUploadedWhileShownComesInBandsAndLooksAsIfWhole) {
     drawWith(banded);
     director().draw();
     EXPECT_EQ(differing(shown()), 0) << "the joined picture differs from the whole one";
+
+    // Code of a caller's own that binds the picture before the quads of its bands in one pass joins it, and the quads
+    // still draw from the bands.
+    struct Binding : Node {
+        explicit Binding(Texture* bound) : picture(bound) {}
+        void draw(Renderer& renderer, const Affine& toWorld) override {
+            renderer.addCustom({.texture = picture}, toWorld, [] {});
+        }
+        Texture* picture;
+    };
+    const Ref<Texture> again = uploadWhileShown("again.png");
+    ASSERT_FALSE(again->getBands().empty());
+    scene->addChild(makeRef<Binding>(again.get()), -1);
+    director().draw();
+    EXPECT_TRUE(again->getBands().empty());
+    EXPECT_EQ(differing(shown()), 0) << "the quads of joined bands drew wrongly";
 }
 
 TEST_F(RenderTest, AtlasesAndAnimationsReadFractionsWhateverTheHostsLocale) {
