@@ -191,7 +191,7 @@ PlayFrames slowestFramesOfAPlay(Game& game, const std::function<void()>& start) 
     engine::Director& director = engine::Director::getInstance();
     // The pictures of the scene that was left undrawn.
     director.draw();
-    engine::PictureStalls::takeLongestSeconds();
+    base::Stalls::takeLongestSeconds();
     game.setAroundFrame([&](const std::function<void()>& frame) {
         const SceneIds::EScene scene = game.scene()->getSceneModel();
         isCounting = (isCounting || scene == RScene::EScene_Loading || scene == RScene::EScene_GamePlay) &&
@@ -201,7 +201,7 @@ PlayFrames slowestFramesOfAPlay(Game& game, const std::function<void()>& start) 
         const bool showsMore = director.getRunningScene()->isDrawnWhole();
         director.draw();
         glFinish();
-        const double stallMs = engine::PictureStalls::takeLongestSeconds() * 1000;
+        const double stallMs = base::Stalls::takeLongestSeconds() * 1000;
         if (isCounting && showsMore) {
             slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - startMs);
             slowest.longestStallMs = std::max(slowest.longestStallMs, stallMs);

@@ -44,7 +44,7 @@ public:
             frame();
             engine::Director::getInstance().draw();
             glFinish();
-            _longestStallSeconds = std::max(_longestStallSeconds, engine::PictureStalls::takeLongestSeconds());
+            _longestStallSeconds = std::max(_longestStallSeconds, base::Stalls::takeLongestSeconds());
         });
     }
     ~DrawnFrames() { _driver.setAroundFrame(nullptr); }
@@ -67,7 +67,7 @@ void leaveFor(GameDriver& driver, SceneIds::EScene id) {
     }
     engine::Director::getInstance().draw();
     glFinish();
-    engine::PictureStalls::takeLongestSeconds();
+    base::Stalls::takeLongestSeconds();
     driver.game().turnToScene(id);
 }
 
@@ -130,7 +130,7 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
         const double wallMs = bench::wallMs() - wallStartMs;
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
         slowest.slowestMs = showsMore ? std::max(slowest.slowestMs, wallMs) : slowest.slowestMs;
-        slowest.longestStallMs = std::max(slowest.longestStallMs, engine::PictureStalls::takeLongestSeconds() * 1000);
+        slowest.longestStallMs = std::max(slowest.longestStallMs, base::Stalls::takeLongestSeconds() * 1000);
         slowest.lastsSeconds += turning ? std::max(wallMs / 1000, double{support::kFrameSeconds}) : 0;
         // The loading scene may turn to the play within these frames.
         framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
@@ -155,7 +155,7 @@ SORVANE_BENCH(ScreenFrames) {
             director.draw();
             mostCalls = std::max(mostCalls, director.getRenderer().getStatistics().drawCalls);
         });
-        longestStallSeconds = std::max(longestStallSeconds, engine::PictureStalls::takeLongestSeconds());
+        longestStallSeconds = std::max(longestStallSeconds, base::Stalls::takeLongestSeconds());
         referenceSeconds.push_back(times.referenceSeconds);
         bench::atMost(name, times.ratio(), 1.5, "x the reference frame");
         bench::atMost("", mostCalls, 80, "draw calls");

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/Stalls.h"
 #include "engine/Scheduler.h"
 #include "engine/Window.h"
 #include "engine/actions/ActionRunner.h"
@@ -42,6 +43,8 @@ Director::~Director() = default;
 
 void Director::setWindow(std::unique_ptr<Window> window) {
     _window = std::move(window);
+    // The thread that draws is the game's, whose stalls count.
+    base::Stalls::setGameThread();
 }
 
 Size Director::getFrameSize() const {
@@ -155,6 +158,7 @@ void Director::draw() {
     _renderer->render(*root, toWorld, picture, kBlack);
     Texture::deferPictures(false);
     PictureStalls::endFrame(drawsWhole);
+    base::Stalls::endFrame(drawsWhole);
 }
 
 void Director::present() {

@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-double thisFrameSeconds = 0;
-double longestSeconds = 0;
 double cpuSeconds = 0;
 std::size_t thisFrameStorageBytes = 0;
 std::size_t mostStorageBytes = 0;
@@ -22,13 +20,9 @@ double threadCpuSeconds() {
 
 }  // namespace
 
-PictureStalls::Timer::Timer(Kind kind)
-    : _start(std::chrono::steady_clock::now()),
-      _startCpuSeconds(kind == Kind::BesideWorkers ? threadCpuSeconds() : -1) {}
+PictureStalls::Timer::Timer(Kind kind) : _startCpuSeconds(kind == Kind::BesideWorkers ? threadCpuSeconds() : -1) {}
 
 PictureStalls::Timer::~Timer() {
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - _start;
-    thisFrameSeconds += took.count();
     if (_startCpuSeconds >= 0) {
         cpuSeconds += threadCpuSeconds() - _startCpuSeconds;
     }
@@ -43,20 +37,14 @@ std::size_t PictureStalls::takeMostStorageBytes() {
 }
 
 void PictureStalls::endFrame(bool showsMoreThanACover) {
-    const double frameSeconds = std::exchange(thisFrameSeconds, 0);
     const std::size_t frameStorageBytes = std::exchange(thisFrameStorageBytes, 0);
     if (showsMoreThanACover) {
-        longestSeconds = std::max(longestSeconds, frameSeconds);
         mostStorageBytes = std::max(mostStorageBytes, frameStorageBytes);
     }
 }
 
 double PictureStalls::besideWorkersCpuSeconds() {
     return cpuSeconds;
-}
-
-double PictureStalls::takeLongestSeconds() {
-    return std::exchange(longestSeconds, 0);
 }
 
 }  // namespace engine

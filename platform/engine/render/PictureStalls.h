@@ -1,12 +1,13 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
+
+#include "base/Stalls.h"
 
 namespace engine {
 
-/// The time that the game's thread spends on pictures, frame by frame: waiting for a worker's decode, decoding itself,
-/// uploading and freeing pixels. Only the game's thread times itself here.
+/// The time that the game's thread spends on pictures: waiting for a worker's decode, decoding itself, uploading and
+/// freeing pixels. It counts among the thread's stalls (`base::Stalls`), which also keep the frames' longest.
 class PictureStalls {
 public:
     /// Times one piece of that work, from its making to its end.
@@ -20,7 +21,7 @@ public:
         Timer& operator=(const Timer&) = delete;
 
     private:
-        std::chrono::steady_clock::time_point _start;
+        base::Stalls::Timer _stall{base::Stalls::Kind::Picture};
         /// Negative unless the kind is summed apart.
         double _startCpuSeconds;
     };
@@ -30,11 +31,9 @@ public:
     /// The most texture storage that one frame which showed more than a cover made, since the last call, in bytes.
     static std::size_t takeMostStorageBytes();
 
-    /// Ends the frame whose work was timed so far. Only a frame that shows more than a cover counts towards the
-    /// longest.
+    /// Ends the frame whose storage was counted so far. Only a frame that shows more than a cover counts towards the
+    /// most.
     static void endFrame(bool showsMoreThanACover);
-    /// The most time spent on pictures in one frame that showed more than a cover, since the last call, in seconds.
-    static double takeLongestSeconds();
     /// The processor time that decoding beside the workers has taken so far, in seconds.
     static double besideWorkersCpuSeconds();
 };
