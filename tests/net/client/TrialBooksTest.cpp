@@ -22,7 +22,7 @@ constexpr int kHonour = 6;
 /// The charts of the album's two songs.
 constexpr std::array kCharts{71, 72, 73, 74, 81, 82, 83, 84};
 
-enum class Step {
+enum class Step : std::uint8_t {
     /// Clears of the Easy and the Normal chart, played while they are on trial.
     EasyClear,
     NormalClear,
@@ -32,6 +32,9 @@ enum class Step {
     /// From the hub and back.
     StoryVisit,
 };
+
+constexpr std::array<const char*, 5> kStepNames{"an Easy clear", "a Normal clear", "the grant", "the album",
+                                                "the story mode"};
 
 /// For each chart of the album that the player holds, "open" or "locked" and the honour; unplayed charts say only
 /// whether they are open.
@@ -172,7 +175,7 @@ protected:
 TEST_P(TrialBooks, AgreeAndHoldWhatTheRulesGive) {
     for (const Step step : GetParam().steps) {
         take(step);
-        EXPECT_EQ(clientBook(), serverBook()) << "after step " << static_cast<int>(step);
+        EXPECT_EQ(clientBook(), serverBook()) << "after " << kStepNames.at(static_cast<std::size_t>(step));
     }
     EXPECT_THAT(statuses, testing::Each(0));
     expectClientMatchesServer(*this);
