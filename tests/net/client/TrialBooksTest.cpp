@@ -31,10 +31,12 @@ enum class Step : std::uint8_t {
     BuyAlbum,
     /// From the hub and back.
     StoryVisit,
+    /// The free mode, which asks for the trials again.
+    FreeModeVisit,
 };
 
-constexpr std::array<const char*, 5> kStepNames{"an Easy clear", "a Normal clear", "the grant", "the album",
-                                                "the story mode"};
+constexpr std::array<const char*, 6> kStepNames{"an Easy clear", "a Normal clear", "the grant",
+                                                "the album",     "the story mode", "the free mode"};
 
 /// For each chart of the album that the player holds, "open" or "locked" and the honour; unplayed charts say only
 /// whether they are open.
@@ -84,6 +86,8 @@ const Row kRows[] = {
     {"NormalClearStoryThenGrant", {NormalClear, StoryVisit, Grant}, kGranted},
     {"EasyClearStoryThenAlbum", {EasyClear, StoryVisit, BuyAlbum}, withSong8(kGranted)},
     {"NormalClearStoryThenAlbum", {NormalClear, StoryVisit, BuyAlbum}, withSong8(kGranted)},
+    // A trial that starts again after the story mode starts from nothing.
+    {"EasyClearStoryTrialAgainThenGrant", {EasyClear, StoryVisit, FreeModeVisit, Grant}, kGranted},
     {"GrantStoryThenEasyClear", {Grant, StoryVisit, EasyClear}, kEasyCleared},
     // Until the next login the Normal chart counts as a trial chart, whose clear opens no Hard chart.
     {"GrantStoryThenEasyAndNormalClears",
@@ -108,9 +112,7 @@ protected:
             });
         }
         logInAsSamplePlayer(*this);
-        // The free mode asks for the trials.
-        enterMode(*this, RScene::EScene_FreeMode);
-        returnToHub(*this);
+        take(FreeModeVisit);
         ASSERT_TRUE(songs().getStudyschemes().contains(kEasy));
     }
 
@@ -133,12 +135,19 @@ protected:
                 servers().buyGoodsByID(kAlbumGoods, noteStatus());
                 break;
             case StoryVisit:
-                enterMode(*this, RScene::EScene_StoryMode);
-                settle();
-                returnToHub(*this);
+                visit(RScene::EScene_StoryMode);
+                break;
+            case FreeModeVisit:
+                visit(RScene::EScene_FreeMode);
                 break;
         }
         awaitReplies();
+    }
+
+    void visit(RScene::EScene mode) {
+        enterMode(*this, mode);
+        settle();
+        returnToHub(*this);
     }
 
     /// As the score scene sends a new best.
