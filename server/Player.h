@@ -24,9 +24,10 @@ struct Player {
     std::vector<int> finishedActivities;
     /// The cleared gates of the running story chapter.
     std::vector<model::UserStory> storyScores;
-    /// Records of trial charts, which keep them open until the trial ends. They stay out of the user's records, where
-    /// they would mean that he owns the chart; a chart given during its trial gets a record there too, which takes
-    /// over the results.
+    /// Records of the charts offered on trial since the login, which keep them open until the trial ends; then they are
+    /// locked and hold nothing, since the chart still counts as a trial chart. They stay out of the user's records,
+    /// where they would mean that he owns the chart; a chart given during its trial gets a record there too, which
+    /// takes over the results.
     std::vector<model::SchemeScore> trialScores;
 
     /// Names the play that was begun and has no result yet; empty when there is none.

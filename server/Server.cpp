@@ -324,15 +324,23 @@ std::optional<int> Server::findUserId(const std::string& nickname) const {
 }
 
 model::User Server::user(int userId) const {
-    model::User stored;
-    _parts->backend.withPlayers([&](const PlayerStore& players) { stored = players.load(userId).user; });
-    return stored;
+    return player(userId).user;
 }
 
 void Server::changeUser(int userId, const std::function<void(model::User&)>& change) {
+    changePlayer(userId, [&](Player& player) { change(player.user); });
+}
+
+Player Server::player(int userId) const {
+    Player stored;
+    _parts->backend.withPlayers([&](const PlayerStore& players) { stored = players.load(userId); });
+    return stored;
+}
+
+void Server::changePlayer(int userId, const std::function<void(Player&)>& change) {
     _parts->backend.withPlayers([&](PlayerStore& players) {
         Player player = players.load(userId);
-        change(player.user);
+        change(player);
         players.save(player);
     });
 }

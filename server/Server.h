@@ -11,6 +11,8 @@
 
 namespace server {
 
+struct Player;
+
 /// What follows the server's address in the three base URLs. None begins with another, because the client enciphers
 /// whatever lies below the game base.
 constexpr const char* kGameBase = "/game";
@@ -52,6 +54,9 @@ public:
     /// A player's stored record. This and `changeUser` throw when there is no such player.
     model::User user(int userId) const;
     void changeUser(int userId, const std::function<void(model::User&)>& change);
+    /// The same for all that the server keeps of the player.
+    Player player(int userId) const;
+    void changePlayer(int userId, const std::function<void(Player&)>& change);
 
 private:
     struct Parts;

@@ -36,7 +36,7 @@ bool isGoodNickname(const std::string& nickname) {
 
 Reply startSession(Call& call, Player player) {
     recoverStamina(player, call.nowMs);
-    endTrials(player);
+    forgetTrials(player);
     player.drawnProp = 0;
     const Reply reply = replyWith(model::UserInfo().setUser(bookLogin(player, call.nowMs, call.catalogues)));
     call.players.save(player);

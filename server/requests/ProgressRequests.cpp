@@ -31,7 +31,8 @@ Reply stamina(Call& call) {
     return replyWith(model::RecoveryMuscleData(call.player.user.getRecoveryTime(), call.player.user.getMuscle()));
 }
 
-/// The client replaces all its chart records with this list, and so forgets those of its trials.
+/// The client replaces all its chart records with this list, and so ends its trials; the story mode asks for it when it
+/// opens, as it ends them there too.
 Reply chartRecords(Call& call) {
     endTrials(call.player);
     return replyWith(call.player.user.getUserSchemeRelations());

@@ -16,11 +16,22 @@ auto* findRecord(Records& records, int chartId) {
     return findBy(records, &model::SchemeScore::getSchemeId, chartId);
 }
 
+/// The record of a chart offered on trial since the login; it is locked once the trial has ended.
+template <typename AnyPlayer>
+auto* findTrialRecord(AnyPlayer& player, int chartId) {
+    return findRecord(player.trialScores, chartId);
+}
+
+/// Whether the chart counts as a trial chart, whose clear on Normal opens nothing: as long as the client lists it.
+bool isTrialChart(const Player& player, int chartId) {
+    return findTrialRecord(player, chartId) != nullptr;
+}
+
 /// What he achieved on trial comes along, but not the trial's unlock: the trial goes on, and its unlock ends with it.
 void own(Player& player, int chartId, bool unlock) {
     auto& records = player.user.getUserSchemeRelationsMutable();
     if (!ownsChart(player.user, chartId)) {
-        const auto* trial = findRecord(player.trialScores, chartId);
+        const auto* trial = isOnTrial(player, chartId) ? findTrialRecord(player, chartId) : nullptr;
         model::SchemeScore owned = trial != nullptr ? *trial : model::SchemeScore().setSchemeId(chartId);
         records.push_back(owned.setUnlockFlag(false));
     }
@@ -35,6 +46,11 @@ bool holdsClearKeptFromTrial(const Player& player, int chartId) {
     return isOnTrial(player, chartId) && owned != nullptr && model::isCleared(owned->getHonour());
 }
 
+/// A trial of a song's Normal chart must not open the way to its Hard one.
+bool opensNextWhenCleared(const Player& player, const model::Scheme& chart) {
+    return chart.getDifficulty() != SchemeDifficulty_Normal || !isTrialChart(player, chart.getId());
+}
+
 /// The same song's chart that is `step` difficulties harder, or null.
 const model::Scheme* neighbourOf(const model::Scheme& chart, int step, const Catalogues& catalogues) {
     return findBy(catalogues.songs.at(chart.getMusicId()).getSchemes(), &model::Scheme::getDifficulty,
@@ -42,9 +58,8 @@ const model::Scheme* neighbourOf(const model::Scheme& chart, int step, const Cat
 }
 
 void unlockNext(Player& player, const model::Scheme& chart, const Catalogues& catalogues) {
-    const bool endsTrial = chart.getDifficulty() == SchemeDifficulty_Normal && isOnTrial(player, chart.getId());
     const model::Scheme* next = neighbourOf(chart, 1, catalogues);
-    if (next == nullptr || endsTrial) {
+    if (next == nullptr || !opensNextWhenCleared(player, chart)) {
         return;
     }
     if (model::SchemeScore* record = findChartRecord(player, next->getId())) {
@@ -60,11 +75,12 @@ bool ownsChart(const model::User& user, int chartId) {
 
 model::SchemeScore* findChartRecord(Player& player, int chartId) {
     model::SchemeScore* owned = findRecord(player.user.getUserSchemeRelationsMutable(), chartId);
-    return owned != nullptr ? owned : findRecord(player.trialScores, chartId);
+    return owned != nullptr || !isOnTrial(player, chartId) ? owned : findTrialRecord(player, chartId);
 }
 
 bool isOnTrial(const Player& player, int chartId) {
-    return findRecord(player.trialScores, chartId) != nullptr;
+    const model::SchemeScore* trial = findTrialRecord(player, chartId);
+    return trial != nullptr && trial->getUnlockFlag();
 }
 
 bool isChartOpen(const Player& player, int chartId) {
@@ -73,20 +89,33 @@ bool isChartOpen(const Player& player, int chartId) {
 }
 
 void startTrial(Player& player, int chartId) {
-    if (!isOnTrial(player, chartId)) {
-        player.trialScores.emplace_back().setSchemeId(chartId).setUnlockFlag(true);
+    model::SchemeScore* trial = findTrialRecord(player, chartId);
+    if (trial == nullptr) {
+        trial = &player.trialScores.emplace_back();
+    }
+    if (!trial->getUnlockFlag()) {
+        *trial = model::SchemeScore().setSchemeId(chartId).setUnlockFlag(true);
     }
 }
 
 void endTrials(Player& player) {
+    for (model::SchemeScore& trial : player.trialScores) {
+        trial = model::SchemeScore().setSchemeId(trial.getSchemeId()).setUnlockFlag(false);
+    }
+}
+
+void forgetTrials(Player& player) {
     player.trialScores.clear();
 }
 
 void giveSong(Player& player, const model::Music& song) {
     const auto& charts = song.getSchemes();
     for (std::size_t slot = 0; slot < std::min(charts.size(), kChartsGivenWithSong); ++slot) {
-        // A clear made on trial counts once that chart is his, as it is here by the time the next is given.
-        own(player, charts[slot].getId(), slot == 0 || holdsClearKeptFromTrial(player, charts[slot - 1].getId()));
+        // A clear made on trial counts once that chart is his, as it is here by the time the next is given, and as
+        // if it had been made after the grant.
+        own(player, charts[slot].getId(),
+            slot == 0 || (holdsClearKeptFromTrial(player, charts[slot - 1].getId()) &&
+                          opensNextWhenCleared(player, charts[slot - 1])));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "support/LocalServer.h"
 
 #include "model/UserRecords.h"
+#include "server/Player.h"
 
 namespace support {
 namespace {
@@ -34,6 +35,14 @@ model::User LocalServer::user(int userId) const {
 
 void LocalServer::changeUser(int userId, const std::function<void(model::User&)>& change) {
     _server.value().changeUser(userId, change);
+}
+
+server::Player LocalServer::player(int userId) const {
+    return _server.value().player(userId);
+}
+
+void LocalServer::changePlayer(int userId, const std::function<void(server::Player&)>& change) {
+    _server.value().changePlayer(userId, change);
 }
 
 void LocalServer::start() {

@@ -38,6 +38,9 @@ public:
     model::User user(int userId) const;
     /// Sets a scene for a test. A client sees the change at its next login.
     void changeUser(int userId, const std::function<void(model::User&)>& change);
+    /// The same for all that the server keeps of the player.
+    server::Player player(int userId) const;
+    void changePlayer(int userId, const std::function<void(server::Player&)>& change);
 
     /// While it is stopped, connections are refused. The players and their tokens are kept.
     void stop() { _server.reset(); }

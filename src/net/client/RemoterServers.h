@@ -11,6 +11,7 @@
 class FileWork;
 class RGame;
 class ServerTransport;
+struct ServerRequest;
 
 /// The game's one client of the game server, the account service and the resource server.
 ///
@@ -98,7 +99,10 @@ public:
     /// The text is a JSON array of `model::UserStory`, or empty.
     void getUserStoryScores(TextCallback done);
     void getNormalActivtiesPassed(StatusCallback done);
+    /// Replaces the chart records with the server's, which ends the trials on both sides.
     void getSchemeScore(StatusCallback done);
+    /// The same, asked by a screen of its own accord: the player sees neither the overlay nor a failure.
+    void getSchemeScoreUnseen();
     /// Unlocks the trial charts until `MusicCache::delStudySchemes`. `done` gets every status, and none is shown.
     void getStudySchemes(StatusCallback done);
 
@@ -157,6 +161,8 @@ public:
     void showHttpResponseCode(int code, StatusCallback closed);
 
 private:
+    void sendChartRecordsRequest(ServerRequest request, StatusCallback done);
+
     RGame& _game;
     std::shared_ptr<ServerTransport> _transport;
     /// The catalogues that arrive, written off the game's thread.

@@ -75,8 +75,10 @@ void MusicCache::grantMusic(int musicId) {
     const std::vector<model::Scheme>& schemes = music->getSchemes();
     for (std::size_t slot = 0; slot < std::min(schemes.size(), kChartsGrantedWithSong); ++slot) {
         if (const int schemeId = schemes[slot].getId(); schemeId != 0) {
-            // The harder charts open by clearing the one before; a clear made on trial counts once that chart is his.
-            grantScheme(schemeId, slot == 0 || holdsClearKeptFromTrial(schemes[slot - 1].getId()));
+            // The harder charts open by clearing the one before; a clear made on trial counts once that chart is his,
+            // as if it had been made after the grant.
+            const int before = slot == 0 ? 0 : schemes[slot - 1].getId();
+            grantScheme(schemeId, slot == 0 || (holdsClearKeptFromTrial(before) && opensNextWhenCleared(before)));
         }
     }
 }
@@ -104,6 +106,10 @@ void MusicCache::unlockNextScore(int schemeId) {
         ownFlag != nullptr && ownFlag->has_value()) {
         *ownFlag = true;
     }
+}
+
+bool MusicCache::opensNextWhenCleared(int schemeId) {
+    return !_trials.contains(schemeId) || getSchemeBySchemeId(schemeId).getDifficulty() != SchemeDifficulty_Normal;
 }
 
 void MusicCache::startTrials(const std::vector<model::StudySchemes>& trials) {

@@ -34,11 +34,13 @@ public:
     /// taken back; a trial's unlock ends with the trial.
     void grantScheme(int schemeId, bool unlocked);
     /// Grants the song's first three charts, of which only the first is unlocked: the others open by clearing the one
-    /// before, and are open already when that one was cleared on trial and is granted with them. An unknown song is
+    /// before. A clear made on trial before the grant opens what it would have opened after it. An unknown song is
     /// passed over.
     void grantMusic(int musicId);
     /// Unlocks the song's chart of the next difficulty, if the player has a record of it.
     void unlockNextScore(int schemeId);
+    /// Whether a clear of the chart unlocks the next one: a trial of a song's Normal chart must not open its Hard one.
+    bool opensNextWhenCleared(int schemeId);
 
     /// Takes over the server's list of trial charts: stores it and gives each chart an unlocked record.
     void startTrials(const std::vector<model::StudySchemes>& trials);

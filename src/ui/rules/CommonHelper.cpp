@@ -47,12 +47,6 @@ std::vector<model::Piece> sumByTypeAndId(const std::vector<model::Piece>& pieces
     return sums;
 }
 
-/// A trial of a song's normal chart must not open the way to its hard one.
-bool mayUnlockNext(int schemeId, MusicCache& musics) {
-    return !musics.getStudyschemes().contains(schemeId) ||
-           musics.getSchemeBySchemeId(schemeId).getDifficulty() != SchemeDifficulty_Normal;
-}
-
 }  // namespace
 
 model::Award CommonHelper::addAward(const model::Award& a, const model::Award& b) {
@@ -98,7 +92,7 @@ void CommonHelper::handleUserSchemeScore(const model::GameResult& result, model:
     const int schemeId = result.getSchemeId();
     model::SchemeScore& best = (*musics.getSchemeScores())[schemeId].setSchemeId(schemeId);
     best.setHonour(result.getHonour());
-    if (model::isCleared(result.getHonour()) && mayUnlockNext(schemeId, musics)) {
+    if (model::isCleared(result.getHonour()) && musics.opensNextWhenCleared(schemeId)) {
         musics.unlockNextScore(schemeId);
     }
     if (!model::countsForBest(result.getHonour())) {

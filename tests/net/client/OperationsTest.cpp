@@ -88,6 +88,7 @@ std::vector<Operation> operations() {
         {CALL(getUserStoryScores({})), "GET /game/user/story", kPlayer},
         {CALL(getNormalActivtiesPassed({})), "GET /game/user/activities/normal/passed", kPlayer},
         {CALL(getSchemeScore({})), "GET /game/user/schemes", kPlayer},
+        {CALL(getSchemeScoreUnseen()), "GET /game/user/schemes", kToken},
         {CALL(getStudySchemes({})), "GET /game/user/free/experience/query", kPlayer},
 
         {CALL(getLotteryDraw(1, 10, {})), "GET /game/user/get/treasure/1/10", kChange},

@@ -52,10 +52,16 @@ TEST_F(MusicCacheTest, ATrialLeavesThePlayersOwnRecordsAsTheyWere) {
 TEST_F(MusicCacheTest, ATrialsUnlocksEndWithItAndWhatWasEarnedMeanwhileStays) {
     constexpr int kTrialScore = 700;
     // As the result of a play with a new best does.
-    const auto clearEasy = [&] {
-        (*musics.getSchemeScores())[10].setSchemeId(10).setHonour(3);
-        musics.unlockNextScore(10);
+    const auto clear = [&](int schemeId) {
+        (*musics.getSchemeScores())[schemeId].setSchemeId(schemeId).setHonour(3);
+        if (musics.opensNextWhenCleared(schemeId)) {
+            musics.unlockNextScore(schemeId);
+        }
     };
+    const auto grant = [&] { musics.grantMusic(1); };
+    // The order of a clear made on trial and the grant changes nothing.
+    const Locks afterEasyClear = {{10, true}, {11, true}, {12, false}};
+    const Locks asGranted = {{10, true}, {11, false}, {12, false}};
     const struct {
         const char* what;
         Locks ownedBefore;
@@ -63,34 +69,19 @@ TEST_F(MusicCacheTest, ATrialsUnlocksEndWithItAndWhatWasEarnedMeanwhileStays) {
         std::function<void()> steps;
         Locks locks;
     } cases[] = {
-        {"trial then grant", {}, true, [&] { musics.grantMusic(1); }, {{10, true}, {11, false}, {12, false}}},
-        {"trial, grant, then a clear of the chart before",
-         {},
-         true,
-         [&] { musics.grantMusic(1), clearEasy(); },
-         {{10, true}, {11, true}, {12, false}}},
-        {"trial, a clear of the chart before, then grant",
-         {},
-         true,
-         [&] { clearEasy(), musics.grantMusic(1); },
-         {{10, true}, {11, true}, {12, false}}},
-        // A clear of a Normal chart on trial opens no Hard chart while the trial lasts.
-        {"trial, a clear of Normal, then grant",
-         {},
-         true,
-         [&] { musics.getSchemeScoreByID(11)->setHonour(3), musics.grantMusic(1); },
-         {{10, true}, {11, false}, {12, true}}},
+        {"trial then grant", {}, true, grant, asGranted},
+        {"trial, grant, then an Easy clear", {}, true, [&] { grant(), clear(10); }, afterEasyClear},
+        {"trial, an Easy clear, then grant", {}, true, [&] { clear(10), grant(); }, afterEasyClear},
+        // A clear of a Normal chart on trial opens no Hard chart.
+        {"trial, grant, then a Normal clear", {}, true, [&] { grant(), clear(11); }, asGranted},
+        {"trial, a Normal clear, then grant", {}, true, [&] { clear(11), grant(); }, asGranted},
         {"a chart bought alone during its trial, the one before not cleared",
          {},
          true,
          [&] { musics.grantScheme(11, false); },
          {{11, false}}},
-        {"a grant without a trial", {}, false, [&] { musics.grantMusic(1); }, {{10, true}, {11, false}, {12, false}}},
-        {"open before the trial, then granted",
-         {{11, true}},
-         true,
-         [&] { musics.grantMusic(1); },
-         {{10, true}, {11, true}, {12, false}}},
+        {"a grant without a trial", {}, false, grant, asGranted},
+        {"open before the trial, then granted", {{11, true}}, true, grant, {{10, true}, {11, true}, {12, false}}},
     };
     for (const auto& each : cases) {
         musics.clearPlayerData();

@@ -245,12 +245,20 @@ void RemoterServers::getNormalActivtiesPassed(StatusCallback done) {
 }
 
 void RemoterServers::getSchemeScore(StatusCallback done) {
+    sendChartRecordsRequest(ServerRequest::get(URL_SCHEMES_SCORE), std::move(done));
+}
+
+void RemoterServers::getSchemeScoreUnseen() {
+    sendChartRecordsRequest(ServerRequest::get(URL_SCHEMES_SCORE).withoutOverlay().passingEveryStatus(), {});
+}
+
+void RemoterServers::sendChartRecordsRequest(ServerRequest request, StatusCallback done) {
     const auto book = [this](const ServerReply& reply) {
-        if (const auto scores = reply.read<std::vector<model::SchemeScore>>()) {
+        if (const auto scores = reply.read<std::vector<model::SchemeScore>>(); scores && reply.status == kStatusOk) {
             _game.getGameCache()->getMusicCache()->setSchemeScores(*scores);
         }
     };
-    _transport->sendRequest(ServerRequest::get(URL_SCHEMES_SCORE), book, std::move(done));
+    _transport->sendRequest(std::move(request), book, std::move(done));
 }
 
 void RemoterServers::getStudySchemes(StatusCallback done) {

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Button.h"
 #include "model/StoryCycle.h"
+#include "net/client/RemoterServers.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/MusicCache.h"
 #include "net/stores/StoryCache.h"
@@ -62,6 +63,8 @@ void RSceneStoryMode::addSpriteFrameCache() {
 
 void RSceneStoryMode::getUserScheme() {
     songs().delStudySchemes();
+    // The server's trials end with the client's: its reply is the list that is left here.
+    getGame()->getRemoteServers()->getSchemeScoreUnseen();
     initMusic(model::placeInStoryChapter(getGame()->getUser().getCurrentStoryGate()));
 }
 
