@@ -4,6 +4,7 @@
 #include "model/UserRecords.h"
 #include "play/rules/Score.h"
 #include "scenes/results/score/ResultRules.h"
+#include "support/StoresTest.h"
 
 namespace {
 
@@ -34,6 +35,25 @@ TEST(ResultRules, ARecordIsBrokenByAHigherScoreOrByTheFirstOne) {
     EXPECT_TRUE(buildFreeOrStoryResult(someScore(), {}, &lower).getBreakRecord());
     EXPECT_FALSE(buildFreeOrStoryResult(someScore(), {}, &higher).getBreakRecord());
     EXPECT_TRUE(buildFreeOrStoryResult(someScore(), {}, nullptr).getBreakRecord());
+}
+
+using ResultRulesTest = support::StoresTest;
+
+// The message names only the chart that the clear really opens: a Normal chart cleared on trial opens none.
+TEST_F(ResultRulesTest, TheNextChartIsNamedOnlyWhenTheClearOpensIt) {
+    musics.grantMusic(1);
+    const auto clearOf = [](int schemeId) {
+        return model::GameResult().setSchemeId(schemeId).setBreakRecord(true).setHonour(3);
+    };
+    const std::optional<NextChart> afterEasy = findNextChart(clearOf(10), musics);
+    ASSERT_TRUE(afterEasy.has_value());
+    EXPECT_EQ(afterEasy->schemeId, 11);
+    ASSERT_TRUE(findNextChart(clearOf(11), musics).has_value());
+
+    musics.startTrials({model::StudySchemes().setResourceId(10)});
+    EXPECT_TRUE(findNextChart(clearOf(10), musics).has_value()) << "an Easy clear on trial opens Normal";
+    musics.startTrials({model::StudySchemes().setResourceId(11)});
+    EXPECT_FALSE(findNextChart(clearOf(11), musics).has_value()) << "a Normal clear on trial opens nothing";
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ std::string buildChallengeOrActivityResult(const Score& score, const std::vector
 
 std::optional<NextChart> findNextChart(const model::GameResult& result, MusicCache& songs) {
     const int difficulty = songs.getSchemeBySchemeId(result.getSchemeId()).getDifficulty() + 1;
-    if (!result.getBreakRecord() || !model::isCleared(result.getHonour()) || difficulty > SchemeDifficulty_Pro) {
+    if (!result.getBreakRecord() || !model::isCleared(result.getHonour()) || difficulty > SchemeDifficulty_Pro ||
+        !songs.opensNextWhenCleared(result.getSchemeId())) {
         return std::nullopt;
     }
     const std::vector<model::Scheme>& charts = songs.getMusicBySchemeId(result.getSchemeId())->getSchemes();

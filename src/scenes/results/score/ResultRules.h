@@ -25,7 +25,8 @@ struct NextChart {
     bool isOwned = false;
 };
 
-/// Ask before the result is submitted. Nothing when there is no such chart, or when it is open already.
+/// Ask before the result is submitted. Nothing when there is no such chart, when it is open already, or when the
+/// played chart opens none when cleared (a Normal chart on trial).
 std::optional<NextChart> findNextChart(const model::GameResult& result, MusicCache& songs);
 
 /// Whether the award holds more than the four counters.
