@@ -62,6 +62,7 @@ constexpr std::size_t kMostHeadBytes = std::size_t{16} * 1024;
 constexpr std::size_t kMostHeaderLines = 100;
 constexpr std::string_view kHeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr std::string_view kHeadUnclear = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 /// How long the rest of a refused head is read and thrown away, so that the client is not reset before it reads the
 /// refusal.
 constexpr milliseconds kMostDiscardTime(1000);
@@ -78,9 +79,31 @@ bool isNamed(std::string_view line, std::string_view name) {
            });
 }
 
+std::string_view valueOf(std::string_view line, std::string_view name) {
+    const std::string_view value = line.substr(name.size() + 1);
+    const std::size_t start = value.find_first_not_of(" \t");
+    const std::size_t end = value.find_last_not_of(" \t\r\n");
+    return start == std::string_view::npos ? std::string_view() : value.substr(start, end + 1 - start);
+}
+
 /// The head with its `Range` header renamed, and any header of the new name dropped, so that the client cannot send it
-/// in another's place.
-std::string renameRange(std::string_view head) {
+/// in another's place. Of several ranges none is passed on, so that the whole file is sent. Nothing when the head
+/// gives the body two lengths, since a reader that took the other would see another request in it.
+std::optional<std::string> checkedHead(std::string_view head) {
+    std::size_t ranges = 0;
+    std::optional<std::string_view> length;
+    for (std::string_view rest = head; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end);
+        ranges += isNamed(line, "Range") ? 1 : 0;
+        if (isNamed(line, "Content-Length")) {
+            if (length && *length != valueOf(line, "Content-Length")) {
+                return std::nullopt;
+            }
+            length = valueOf(line, "Content-Length");
+        }
+    }
     std::string renamed;
     renamed.reserve(head.size() + std::string_view(HttpServer::kAskedRange).size());
     bool isRequestLine = true;
@@ -92,7 +115,9 @@ std::string renameRange(std::string_view head) {
             renamed += line;
             isRequestLine = false;
         } else if (isNamed(line, "Range")) {
-            renamed.append(HttpServer::kAskedRange).append(line.substr(std::string_view("Range").size()));
+            if (ranges == 1) {
+                renamed.append(HttpServer::kAskedRange).append(line.substr(std::string_view("Range").size()));
+            }
         } else if (!isNamed(line, HttpServer::kAskedRange)) {
             renamed += line;
         }
@@ -104,7 +129,7 @@ std::string renameRange(std::string_view head) {
 /// whole request within another, and takes the reply at no less than a least rate.
 class BoundedStream final : public httplib::Stream {
 public:
-    enum class Head { whole, tooLarge, cut };
+    enum class Head { whole, tooLarge, unclear, cut };
 
     BoundedStream(socket_t socket, Clock::time_point headDeadline)
         : _socket(socket), _headDeadline(headDeadline), _deadline(Clock::now() + kMostRequestTime) {
@@ -134,7 +159,11 @@ public:
                 return Head::tooLarge;
             }
             if (isWhole) {
-                _buffer = renameRange(std::string_view(_buffer).substr(0, scanned)) + _buffer.substr(scanned);
+                std::optional<std::string> checked = checkedHead(std::string_view(_buffer).substr(0, scanned));
+                if (!checked) {
+                    return Head::unclear;
+                }
+                _buffer = *checked + _buffer.substr(scanned);
                 _isHeadRead = true;
                 return Head::whole;
             }
@@ -144,9 +173,9 @@ public:
         }
     }
 
-    /// Answers that the head is too large, and reads the rest for a while, so that the answer reaches the client.
-    void refuseHead() {
-        if (write(kHeadTooLarge.data(), kHeadTooLarge.size()) != static_cast<ssize_t>(kHeadTooLarge.size())) {
+    /// Answers a head that is refused, and reads the rest for a while, so that the answer reaches the client.
+    void refuseHead(std::string_view answer) {
+        if (write(answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) {
             return;
         }
         shutdown(_socket, SHUT_WR);
@@ -327,7 +356,10 @@ void HttpServer::serve(socket_t socket, Clock::time_point headDeadline) {
                 break;
             }
             case BoundedStream::Head::tooLarge:
-                stream.refuseHead();
+                stream.refuseHead(kHeadTooLarge);
+                break;
+            case BoundedStream::Head::unclear:
+                stream.refuseHead(kHeadUnclear);
                 break;
             case BoundedStream::Head::cut:
                 break;

@@ -24,8 +24,9 @@ struct ConnectionLimits {
 /// up no shutdown.
 ///
 /// A request's head is read here before the library sees it: one of more than 16 KB or more than 100 header lines is
-/// answered 431, and a `Range` header reaches the routes as `kAskedRange`, which the library leaves alone, so that
-/// only a route that serves parts of a file answers with one.
+/// answered 431, one that gives its body two different lengths 400, and a lone `Range` header reaches the routes as
+/// `kAskedRange`, which the library leaves alone, so that only a route that serves parts of a file answers with one.
+/// Several reach them as none.
 class HttpServer final : public httplib::Server {
 public:
     static constexpr const char* kAskedRange = "Sorvane-Asked-Range";

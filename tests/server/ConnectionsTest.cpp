@@ -128,7 +128,16 @@ std::string headOf(std::size_t lines, std::size_t bytes = 0) {
     return head + "\r\n";
 }
 
-TEST(ServerConnections, RefuseAHeadOfTooManyLinesOrBytes) {
+/// A request head with these header lines after its host.
+std::string headOf(const std::vector<std::string>& fields) {
+    std::string head = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const std::string& field : fields) {
+        head += field + "\r\n";
+    }
+    return head + "\r\n";
+}
+
+TEST(ServerConnections, RefuseAHeadOfTooManyLinesOrBytesOrOfTwoBodyLengths) {
     const LimitedServer server({});
     ASSERT_EQ(headOf(60, 16 * 1024).size(), 16 * 1024);
     struct Case {
@@ -141,6 +150,8 @@ TEST(ServerConnections, RefuseAHeadOfTooManyLinesOrBytes) {
              {headOf(60, 16 * 1024), "HTTP/1.1 200"},
              {headOf(60, 16 * 1024 + 1), "HTTP/1.1 431"},
              {headOf(200'000), "HTTP/1.1 431"},
+             {headOf({"Content-Length: 0", "content-length:0 "}), "HTTP/1.1 200"},
+             {headOf({"Content-Length: 0", "Content-Length: 4"}), "HTTP/1.1 400"},
          }) {
         EXPECT_THAT(HalfSentRequest(server.address(), sent.head).receive(kAnswerTime),
                     AllOf(Field(&HalfSentRequest::Received::isClosed, true),
