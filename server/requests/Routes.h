@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ struct Route {
     bool needsToken = true;
     /// The handler answers with a `model::UserInfo` without a token, which `withNewSession` adds to each reply.
     bool startsSession = false;
+    /// On a route that starts a session: the player whom the request's credential leads to now, or nothing. It refuses
+    /// the request as the handler would when the credential no longer holds. A kept reply is given again only while
+    /// the credential leads to its player.
+    std::optional<int> (*holderOf)(Call&) = nullptr;
 };
 
 std::vector<Route> loginRoutes();
