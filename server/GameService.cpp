@@ -83,7 +83,7 @@ Reply GameService::run(const Route& route, const GameRequest& request, Call call
     }
     int userId = 0;
     if (route.needsToken) {
-        const auto holder = _players.useToken(request.token);
+        const auto holder = _players.useToken(request.token, call.nowMs);
         require(holder.has_value(), Status::NotLoggedIn);
         userId = *holder;
     }
@@ -99,7 +99,7 @@ Reply GameService::run(const Route& route, const GameRequest& request, Call call
             _players.keepReply(userId, key, *reply, call.nowMs);
         }
     }
-    return route.startsSession ? withNewSession(_players, std::move(*reply)) : std::move(*reply);
+    return route.startsSession ? withNewSession(_players, std::move(*reply), call.nowMs) : std::move(*reply);
 }
 
 Reply GameService::runAs(int userId, const Route& route, Call& call) {

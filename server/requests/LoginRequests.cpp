@@ -94,10 +94,10 @@ std::vector<Route> loginRoutes() {
 }
 
 /// The new token replaces the last one, once it is used: two clients of one player would book past each other.
-Reply withNewSession(PlayerStore& players, Reply login) {
+Reply withNewSession(PlayerStore& players, Reply login, std::int64_t nowMs) {
     auto info = RecordUtil::fromJSON<model::UserInfo>(login.body);
     info.setToken(makeToken());
-    players.startSession(info.getUser().getId(), info.getToken());
+    players.startSession(info.getUser().getId(), info.getToken(), nowMs);
     login.body = RecordUtil::toJSON(info);
     return login;
 }

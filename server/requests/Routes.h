@@ -49,7 +49,7 @@ struct Route {
 std::vector<Route> loginRoutes();
 /// Gives the player of a login's reply a new token, which replaces his last one once it is used. A kept reply holds
 /// none, so that a login sent again gets a token that is nowhere in the data.
-Reply withNewSession(PlayerStore& players, Reply login);
+Reply withNewSession(PlayerStore& players, Reply login, std::int64_t nowMs);
 std::vector<Route> playRoutes();
 std::vector<Route> progressRoutes();
 std::vector<Route> shopRoutes();

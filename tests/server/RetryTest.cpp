@@ -199,6 +199,22 @@ TEST_F(ServerRetry, ALoginSentAgainStartsASessionOnlyWhileItsAccessTokenHolds) {
     }
 }
 
+TEST_F(ServerRetry, TheTokenBeforeALoginWhoseTokenGoesUnusedEndsADayAfterIt) {
+    asNewPlayer();
+    const auto works = [](const WireClient& session) { return session.game("GET /user/emails").status == Status::Ok; };
+    const WireClient before = client;
+    client.logInDevice();
+    local.advance(23h);
+    EXPECT_TRUE(works(before));
+    // Another login that goes unused gives it no more time.
+    client.logInDevice();
+    local.advance(1h - 1ms);
+    EXPECT_TRUE(works(before));
+    local.advance(1ms);
+    EXPECT_FALSE(works(before));
+    EXPECT_TRUE(works(client));
+}
+
 /// Every file of the folder, as it stands on the disk.
 std::string bytesOfFolder(const std::string& folder) {
     std::string bytes;
