@@ -50,6 +50,8 @@ constexpr auto kTimeBesideIdleClients = std::chrono::seconds(12);
 constexpr int kHugeHeads = 256;
 constexpr std::size_t kHugeHeadBytes = std::size_t{1024} * 1024;
 constexpr auto kMostMemoryReturnTime = std::chrono::seconds(10);
+/// How long the reads go on beside crowds of slow clients that came one address after another.
+constexpr auto kTimeBesideCrowds = std::chrono::seconds(15);
 
 using Clock = std::chrono::steady_clock;
 
@@ -332,6 +334,62 @@ bench::Crawl slowReader() {
     return {.request = request, .sentAtOnce = request.size(), .gap = std::chrono::seconds(1), .readEachGap = 512};
 }
 
+/// A client that takes the largest download at about 12 KB a second, above the least rate that the server allows, with
+/// a receive buffer so small that the kernel keeps little more of it than it has read.
+bench::Crawl steadySlowReader() {
+    const std::string request = "GET /files/1/flash.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    return {.request = request,
+            .sentAtOnce = request.size(),
+            .gap = std::chrono::milliseconds(250),
+            .readEachGap = 3072,
+            .receiveBufferBytes = 4096};
+}
+
+/// Reads from a new address and from one that holds 3 slow readers of its own, while crowds of slow clients from
+/// other addresses come one address after another, each as many as it may run, and keep their connections.
+void readsBesideCrowdsThatCameInTurn(const ServerProgram& server, const std::string& what, int addresses,
+                                     int eachAddress, const bench::Crawl& crawl, int firstAddress) {
+    const Player newcomer(server.address(), "Newcomer" + std::to_string(firstAddress),
+                          "127.0.1." + std::to_string(firstAddress));
+    const Player holder(server.address(), "Holder" + std::to_string(firstAddress),
+                        "127.0.2." + std::to_string(firstAddress));
+    const double usualMb = server.residentMb();
+    std::vector<double> newcomerTimes;
+    std::vector<double> holderTimes;
+    double mostMb = usualMb;
+    {
+        const bench::SlowClients held(server.address(), "127.0.2." + std::to_string(firstAddress), steadySlowReader(),
+                                      3);
+        std::list<bench::SlowClients> crowds;
+        for (int address = 0; address < addresses; ++address) {
+            crowds.emplace_back(server.address(), "127.0.3." + std::to_string(firstAddress + address), crawl,
+                                eachAddress);
+            // Lets the address take its threads before the next one comes.
+            std::this_thread::sleep_for(std::chrono::milliseconds(8000 / addresses));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const auto start = Clock::now();
+        while (Clock::now() - start < kTimeBesideCrowds) {
+            for (auto [reader, times] : {std::pair{&newcomer, &newcomerTimes}, std::pair{&holder, &holderTimes}}) {
+                times->push_back(reader->timeReads(1).front());
+                mostMb = std::max(mostMb, server.residentMb());
+            }
+        }
+    }
+    for (auto [who, times] :
+         {std::pair{"a new address", &newcomerTimes}, std::pair{"an address holding 3", &holderTimes}}) {
+        const auto unanswered =
+            std::count_if(times->begin(), times->end(), [](double time) { return std::isinf(time); });
+        bench::note("reads from " + std::string(who) + " beside " + what, static_cast<double>(times->size()), "");
+        bench::atMost("reads from " + std::string(who) + " beside " + what + " that went unanswered",
+                      static_cast<double>(unanswered), 0, "");
+        bench::atMost("reads from " + std::string(who) + " beside " + what + ", 99th percentile",
+                      percentile(*times, 0.99), 1000, "ms");
+    }
+    bench::note("the server's memory before " + what, usualMb, "MB");
+    bench::atMost("the server's memory beside " + what, mostMb, 100, "MB");
+}
+
 /// Reads from 127.0.0.2 beside 1,000 slow clients from 127.0.0.1, then the time after they have gone until a read
 /// takes as long as one alone and the server's memory is what it was.
 void readsBesideSlowClients(const ServerProgram& server, const Player& reader, const std::string& what,
@@ -519,4 +577,12 @@ SORVANE_BENCH(Server) {
     const Player fifth(program.address(), "Fifth", "127.0.0.14");
     readsBesideIdleCrowds(program, fifth);
     memoryBesideHugeHeads(program);
+}
+
+SORVANE_BENCH(ServerCrowds) {
+    allowOpenFiles(4 * kSlowClients);
+    const ServerProgram program;
+    readsBesideCrowdsThatCameInTurn(program, "5 x 64 slow readers that came in turn", 5, 64, steadySlowReader(), 10);
+    readsBesideCrowdsThatCameInTurn(program, "16 x 20 slow readers that came in turn", 16, 20, steadySlowReader(), 20);
+    readsBesideCrowdsThatCameInTurn(program, "50 x 40 slow senders that came in turn", 50, 40, slowSender(), 40);
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <optional>
@@ -35,6 +36,11 @@ constexpr milliseconds kLeastReplyTime(10000);
 constexpr std::size_t kLeastReplyBytesPerSecond = std::size_t{8} * 1024;
 /// How often a connection that has sent nothing yet looks whether the server is stopping.
 constexpr milliseconds kStopCheckInterval(50);
+/// A reply that has gone on this long may be cut when its thread is wanted for another address; one that the client
+/// takes at once is over by then.
+constexpr milliseconds kLeastReplyTimeBeforeYield(1000);
+/// How often a connection that may be asked to give up its thread looks whether it is.
+constexpr milliseconds kYieldCheckInterval(50);
 
 bool waitFor(socket_t socket, short event, milliseconds timeout) {
     pollfd watched{.fd = socket, .events = event, .revents = 0};
@@ -131,8 +137,8 @@ class BoundedStream final : public httplib::Stream {
 public:
     enum class Head { whole, tooLarge, unclear, cut };
 
-    BoundedStream(socket_t socket, Clock::time_point headDeadline)
-        : _socket(socket), _headDeadline(headDeadline), _deadline(Clock::now() + kMostRequestTime) {
+    BoundedStream(socket_t socket, Clock::time_point headDeadline, const std::atomic<bool>& yield)
+        : _socket(socket), _headDeadline(headDeadline), _deadline(Clock::now() + kMostRequestTime), _yield(yield) {
         _headDeadline = std::min(_headDeadline, _deadline);
     }
 
@@ -194,7 +200,7 @@ public:
 
     bool is_writable() const override {
         const milliseconds left = std::min(kWriteTimeout, timeUntil(replyDeadline()));
-        return left > milliseconds(0) && waitFor(_socket, POLLOUT, left);
+        return left > milliseconds(0) && waitUnlessYielding(POLLOUT, left);
     }
 
     ssize_t read(char* bytes, size_t size) override {
@@ -260,7 +266,27 @@ private:
     /// Whether the client's next bytes come in time.
     bool canReceive() const {
         const milliseconds left = std::min(kReadTimeout, timeUntil(_isHeadRead ? _deadline : _headDeadline));
-        return _bytesLeft > 0 && left > milliseconds(0) && waitFor(_socket, POLLIN, left);
+        return _bytesLeft > 0 && left > milliseconds(0) && waitUnlessYielding(POLLIN, left);
+    }
+
+    /// A connection gives up its thread while the request comes, or once its reply has gone on for a while.
+    bool mayYield() const { return !_replyStart || Clock::now() - *_replyStart >= kLeastReplyTimeBeforeYield; }
+
+    /// Waits for the event, and false once the connection is asked to give up its thread and may.
+    bool waitUnlessYielding(short event, milliseconds timeout) const {
+        const Clock::time_point end = Clock::now() + timeout;
+        while (true) {
+            if (_yield && mayYield()) {
+                return false;
+            }
+            const milliseconds left = timeUntil(end);
+            if (left <= milliseconds(0)) {
+                return false;
+            }
+            if (waitFor(_socket, event, std::min(left, kYieldCheckInterval))) {
+                return true;
+            }
+        }
     }
 
     /// Appends at most so many of the client's bytes to the buffer; false when none came in time.
@@ -290,6 +316,7 @@ private:
     std::optional<Clock::time_point> _replyStart;
     std::size_t _bytesWritten = 0;
     bool _isReplyCut = false;
+    const std::atomic<bool>& _yield;
 };
 
 /// Runs each task on the accepting thread, at once.
@@ -336,19 +363,21 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
         describe(peer, address, port);
     }
     const Clock::time_point headDeadline = Clock::now() + _limits.mostHeadTime;
-    if (!_threads->tryEnqueue(address, {.run = [this, socket, headDeadline] { serve(socket, headDeadline); },
-                                        .drop = [socket] { refuse(socket); },
-                                        .mostWaitingUntil = headDeadline})) {
+    if (!_threads->tryEnqueue(
+            address, {.run = [this, socket,
+                              headDeadline](const std::atomic<bool>& yield) { serve(socket, headDeadline, yield); },
+                      .drop = [socket] { refuse(socket); },
+                      .mostWaitingUntil = headDeadline})) {
         refuse(socket);
         return false;
     }
     return true;
 }
 
-void HttpServer::serve(socket_t socket, Clock::time_point headDeadline) {
+void HttpServer::serve(socket_t socket, Clock::time_point headDeadline, const std::atomic<bool>& yield) {
     setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
-    if (waitForRequest(socket, headDeadline)) {
-        BoundedStream stream(socket, headDeadline);
+    if (waitForRequest(socket, headDeadline, yield)) {
+        BoundedStream stream(socket, headDeadline, yield);
         switch (stream.readHead()) {
             case BoundedStream::Head::whole: {
                 bool isClosed = false;
@@ -374,9 +403,10 @@ void HttpServer::serve(socket_t socket, Clock::time_point headDeadline) {
     close(socket);
 }
 
-bool HttpServer::waitForRequest(socket_t socket, Clock::time_point headDeadline) const {
+bool HttpServer::waitForRequest(socket_t socket, Clock::time_point headDeadline, const std::atomic<bool>& yield) const {
     const auto most = std::min(kReadTimeout, std::chrono::duration_cast<milliseconds>(headDeadline - Clock::now()));
-    for (auto waited = milliseconds(0); waited < most && svr_sock_ != INVALID_SOCKET; waited += kStopCheckInterval) {
+    for (auto waited = milliseconds(0); waited < most && svr_sock_ != INVALID_SOCKET && !yield;
+         waited += kStopCheckInterval) {
         if (waitFor(socket, POLLIN, kStopCheckInterval)) {
             return true;
         }

@@ -42,8 +42,9 @@ private:
     /// it hands the connection to a thread, or refuses it when its address has as many waiting as it may.
     bool process_and_close_socket(socket_t socket) override;
     /// The library reads a line of the head, or a chunk's size, whole, however long it is; this stream stops short.
-    void serve(socket_t socket, std::chrono::steady_clock::time_point headDeadline);
-    bool waitForRequest(socket_t socket, std::chrono::steady_clock::time_point headDeadline) const;
+    void serve(socket_t socket, std::chrono::steady_clock::time_point headDeadline, const std::atomic<bool>& yield);
+    bool waitForRequest(socket_t socket, std::chrono::steady_clock::time_point headDeadline,
+                        const std::atomic<bool>& yield) const;
 
     ConnectionLimits _limits;
     std::unique_ptr<ConnectionThreads> _threads;
