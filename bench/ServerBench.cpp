@@ -22,6 +22,7 @@
 #include "net/json/RecordUtil.h"
 #include "server/Server.h"
 #include "support/ChildProcess.h"
+#include "support/CompressedBodies.h"
 #include "support/HalfSentRequest.h"
 #include "support/LocalServer.h"
 
@@ -50,6 +51,9 @@ constexpr auto kTimeBesideIdleClients = std::chrono::seconds(12);
 constexpr int kHugeHeads = 256;
 constexpr std::size_t kHugeHeadBytes = std::size_t{1024} * 1024;
 constexpr auto kMostMemoryReturnTime = std::chrono::seconds(10);
+/// Requests whose bodies are a megabyte of gzip, which inflates to about a gigabyte of zeros, from four addresses.
+constexpr int kCompressedBodies = 64;
+constexpr std::size_t kZerosBytes = std::size_t{1024} * 1024 * 1024;
 /// How long the reads go on beside crowds of slow clients that came one address after another.
 constexpr auto kTimeBesideCrowds = std::chrono::seconds(15);
 
@@ -503,28 +507,29 @@ std::string hugeHead() {
     return head + "\r\n";
 }
 
-/// The server's memory while 256 clients from four addresses each send a megabyte of head at once, and after.
-void memoryBesideHugeHeads(const ServerProgram& server) {
+/// The server's memory while clients from four addresses each send a request at once, and after. `what` names them,
+/// and `answer` begins the answer that each should get.
+void memoryBesideFloods(const ServerProgram& server, const std::string& what, const std::string& request, int count,
+                        const std::string& answer) {
     const double restMb = server.residentMb();
-    const std::string head = hugeHead();
-    std::atomic<int> refused = 0;
+    std::atomic<int> answered = 0;
     std::atomic<int> done = 0;
     double mostMb = restMb;
     {
         std::vector<std::jthread> clients;
-        for (int client = 0; client < kHugeHeads; ++client) {
+        for (int client = 0; client < count; ++client) {
             clients.emplace_back([&, client] {
                 const std::string from = "127.0.0." + std::to_string(20 + client % 4);
                 try {
-                    const support::HalfSentRequest request(server.address(), head, from);
-                    refused += request.receive(kMostReadTime).bytes.starts_with("HTTP/1.1 431") ? 1 : 0;
+                    const support::HalfSentRequest sent(server.address(), request, from);
+                    answered += sent.receive(kMostReadTime).bytes.starts_with(answer) ? 1 : 0;
                 } catch (const std::runtime_error&) {
-                    // Not even connected: counted with those not refused.
+                    // Not even connected: counted with those not answered.
                 }
                 ++done;
             });
         }
-        while (done < kHugeHeads) {
+        while (done < count) {
             mostMb = std::max(mostMb, server.residentMb());
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -535,11 +540,11 @@ void memoryBesideHugeHeads(const ServerProgram& server) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         afterMb = server.residentMb();
     }
-    bench::note("the server's memory before 256 heads of 1 MB", restMb, "MB");
-    bench::note("heads of 1 MB answered 431", refused, "of 256");
-    bench::atMost("the server's memory beside 256 heads of 1 MB from four addresses, above its rest", mostMb - restMb,
-                  150, "MB");
-    bench::atMost("the server's memory after 256 heads of 1 MB, above its rest", afterMb - restMb, 50, "MB");
+    bench::note("the server's memory before " + what, restMb, "MB");
+    bench::note(what + " answered " + answer.substr(answer.find(' ') + 1), answered, "of " + std::to_string(count));
+    bench::atMost("the server's memory beside " + what + " from four addresses, above its rest", mostMb - restMb, 150,
+                  "MB");
+    bench::atMost("the server's memory after " + what + ", above its rest", afterMb - restMb, 50, "MB");
 }
 
 /// The largest download, alone, best of a few.
@@ -576,7 +581,11 @@ SORVANE_BENCH(Server) {
 
     const Player fifth(program.address(), "Fifth", "127.0.0.14");
     readsBesideIdleCrowds(program, fifth);
-    memoryBesideHugeHeads(program);
+    memoryBesideFloods(program, "256 heads of 1 MB", hugeHead(), kHugeHeads, "HTTP/1.1 431");
+    memoryBesideFloods(
+        program, "64 bodies of 1 MB of gzip of zeros to no route",
+        support::compressedRequest("POST /nothere", "gzip", support::compressedZeros(kZerosBytes, true), true),
+        kCompressedBodies, "HTTP/1.1 413");
 }
 
 SORVANE_BENCH(ServerCrowds) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
-#include <zlib.h>
 
 #include <array>
 #include <chrono>
@@ -12,6 +11,7 @@
 #include "ServerFixture.h"
 #include "ServerProcess.h"
 #include "server/Secrets.h"
+#include "support/CompressedBodies.h"
 #include "support/HalfSentRequest.h"
 
 namespace {
@@ -92,64 +92,13 @@ TEST(ServerProgram, RefusesABodyOverTheLimitBeforeReadingItWhole) {
     }
 }
 
-/// So many zero bytes, compressed in the gzip format or in the zlib one that HTTP calls deflate.
-std::string compressedZeros(std::size_t count, bool isGzip) {
-    z_stream stream{};
-    constexpr int kMemoryLevel = 8;
-    constexpr int kGzipWindow = 16 + 15;
-    constexpr int kZlibWindow = 15;
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, isGzip ? kGzipWindow : kZlibWindow, kMemoryLevel,
-                 Z_DEFAULT_STRATEGY);
-    std::string zeros(kMegabyte, '\0');
-    std::string compressed;
-    std::array<char, 64 * 1024> out{};
-    for (std::size_t left = count; true;) {
-        const std::size_t taken = std::min(left, zeros.size());
-        left -= taken;
-        stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
-        stream.avail_in = static_cast<uInt>(taken);
-        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        int result = Z_OK;
-        do {
-            stream.next_out = reinterpret_cast<Bytef*>(out.data());
-            stream.avail_out = static_cast<uInt>(out.size());
-            result = deflate(&stream, flush);
-            compressed.append(out.data(), out.size() - stream.avail_out);
-        } while (stream.avail_out == 0);
-        if (result == Z_STREAM_END) {
-            break;
-        }
-    }
-    deflateEnd(&stream);
-    return compressed;
-}
-
-/// A request of that method and path with the body compressed, sent with a length or in chunks.
-std::string compressedRequest(const std::string& start, const std::string& encoding, const std::string& body,
-                              bool isChunked) {
-    std::string request = start + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" +
-                          "Content-Encoding: " + encoding + "\r\n";
-    if (!isChunked) {
-        return request + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-    }
-    request += "Transfer-Encoding: chunked\r\n\r\n";
-    constexpr std::size_t kChunkBytes = 4096;
-    for (std::size_t offset = 0; offset < body.size(); offset += kChunkBytes) {
-        const std::string chunk = body.substr(offset, kChunkBytes);
-        std::array<char, 16> size{};
-        std::snprintf(size.data(), size.size(), "%zx", chunk.size());
-        request += std::string(size.data()) + "\r\n" + chunk + "\r\n";
-    }
-    return request + "0\r\n\r\n";
-}
-
 TEST(ServerProgram, InflatesNoBodyPastTheLimitOnAnyPath) {
     std::signal(SIGPIPE, SIG_IGN);
     const support::TemporaryFolder data;
     const ServerProcess server(support::servedContentFolder(), data.path());
     // Under the limit of what a body with a length may send, and some 48 MB inflated.
-    const std::map<std::string, std::string> bodies = {{"gzip", compressedZeros(48 * kMegabyte, true)},
-                                                       {"deflate", compressedZeros(48 * kMegabyte, false)}};
+    const std::map<std::string, std::string> bodies = {{"gzip", support::compressedZeros(48 * kMegabyte, true)},
+                                                       {"deflate", support::compressedZeros(48 * kMegabyte, false)}};
     const std::string peakReset = "/proc/" + std::to_string(server.id()) + "/clear_refs";
     for (const char* start :
          {"POST /nothere", "POST /account/x", "PATCH /files/1/x", "POST /files/1/flash.zip", "DELETE /game/user/emails",
@@ -161,7 +110,7 @@ TEST(ServerProgram, InflatesNoBodyPastTheLimitOnAnyPath) {
                 std::ofstream(peakReset) << "5";
                 const double before = residentMegabytes(server.id(), "VmHWM:");
                 const support::HalfSentRequest request(server.address(),
-                                                       compressedRequest(start, encoding, body, isChunked));
+                                                       support::compressedRequest(start, encoding, body, isChunked));
                 // The library reads no chunked body of a DELETE, nor answers it from a route that reads one.
                 const bool isUnread = isChunked && std::string_view(start).starts_with("DELETE");
                 EXPECT_THAT(request.receive(std::chrono::seconds(10)).bytes,
