@@ -385,6 +385,8 @@ void readsBesideCrowdsThatCameInTurn(const ServerProgram& server, const std::str
         const auto unanswered =
             std::count_if(times->begin(), times->end(), [](double time) { return std::isinf(time); });
         bench::note("reads from " + std::string(who) + " beside " + what, static_cast<double>(times->size()), "");
+        bench::note("the slowest read from " + std::string(who) + " beside " + what,
+                    *std::max_element(times->begin(), times->end()), "ms");
         bench::atMost("reads from " + std::string(who) + " beside " + what + " that went unanswered",
                       static_cast<double>(unanswered), 0, "");
         bench::atMost("reads from " + std::string(who) + " beside " + what + ", 99th percentile",
