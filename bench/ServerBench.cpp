@@ -22,6 +22,7 @@
 #include "net/json/RecordUtil.h"
 #include "server/Server.h"
 #include "support/ChildProcess.h"
+#include "support/CompressedBodies.h"
 #include "support/HalfSentRequest.h"
 #include "support/LocalServer.h"
 
@@ -50,6 +51,11 @@ constexpr auto kTimeBesideIdleClients = std::chrono::seconds(12);
 constexpr int kHugeHeads = 256;
 constexpr std::size_t kHugeHeadBytes = std::size_t{1024} * 1024;
 constexpr auto kMostMemoryReturnTime = std::chrono::seconds(10);
+/// Requests whose bodies are a megabyte of gzip, which inflates to about a gigabyte of zeros, from four addresses.
+constexpr int kCompressedBodies = 64;
+constexpr std::size_t kZerosBytes = std::size_t{1024} * 1024 * 1024;
+/// How long the reads go on beside crowds of slow clients that came one address after another.
+constexpr auto kTimeBesideCrowds = std::chrono::seconds(15);
 
 using Clock = std::chrono::steady_clock;
 
@@ -332,6 +338,64 @@ bench::Crawl slowReader() {
     return {.request = request, .sentAtOnce = request.size(), .gap = std::chrono::seconds(1), .readEachGap = 512};
 }
 
+/// A client that takes the largest download at about 12 KB a second, above the least rate that the server allows, with
+/// a receive buffer so small that the kernel keeps little more of it than it has read.
+bench::Crawl steadySlowReader() {
+    const std::string request = "GET /files/1/flash.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    return {.request = request,
+            .sentAtOnce = request.size(),
+            .gap = std::chrono::milliseconds(250),
+            .readEachGap = 3072,
+            .receiveBufferBytes = 4096};
+}
+
+/// Reads from a new address and from one that holds 3 slow readers of its own, while crowds of slow clients from
+/// other addresses come one address after another, each as many as it may run, and keep their connections.
+void readsBesideCrowdsThatCameInTurn(const ServerProgram& server, const std::string& what, int addresses,
+                                     int eachAddress, const bench::Crawl& crawl, int firstAddress) {
+    const Player newcomer(server.address(), "Newcomer" + std::to_string(firstAddress),
+                          "127.0.1." + std::to_string(firstAddress));
+    const Player holder(server.address(), "Holder" + std::to_string(firstAddress),
+                        "127.0.2." + std::to_string(firstAddress));
+    const double usualMb = server.residentMb();
+    std::vector<double> newcomerTimes;
+    std::vector<double> holderTimes;
+    double mostMb = usualMb;
+    {
+        const bench::SlowClients held(server.address(), "127.0.2." + std::to_string(firstAddress), steadySlowReader(),
+                                      3);
+        std::list<bench::SlowClients> crowds;
+        for (int address = 0; address < addresses; ++address) {
+            crowds.emplace_back(server.address(), "127.0.3." + std::to_string(firstAddress + address), crawl,
+                                eachAddress);
+            // Lets the address take its threads before the next one comes.
+            std::this_thread::sleep_for(std::chrono::milliseconds(8000 / addresses));
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        const auto start = Clock::now();
+        while (Clock::now() - start < kTimeBesideCrowds) {
+            for (auto [reader, times] : {std::pair{&newcomer, &newcomerTimes}, std::pair{&holder, &holderTimes}}) {
+                times->push_back(reader->timeReads(1).front());
+                mostMb = std::max(mostMb, server.residentMb());
+            }
+        }
+    }
+    for (auto [who, times] :
+         {std::pair{"a new address", &newcomerTimes}, std::pair{"an address holding 3", &holderTimes}}) {
+        const auto unanswered =
+            std::count_if(times->begin(), times->end(), [](double time) { return std::isinf(time); });
+        bench::note("reads from " + std::string(who) + " beside " + what, static_cast<double>(times->size()), "");
+        bench::note("the slowest read from " + std::string(who) + " beside " + what,
+                    *std::max_element(times->begin(), times->end()), "ms");
+        bench::atMost("reads from " + std::string(who) + " beside " + what + " that went unanswered",
+                      static_cast<double>(unanswered), 0, "");
+        bench::atMost("reads from " + std::string(who) + " beside " + what + ", 99th percentile",
+                      percentile(*times, 0.99), 1000, "ms");
+    }
+    bench::note("the server's memory before " + what, usualMb, "MB");
+    bench::atMost("the server's memory beside " + what, mostMb, 100, "MB");
+}
+
 /// Reads from 127.0.0.2 beside 1,000 slow clients from 127.0.0.1, then the time after they have gone until a read
 /// takes as long as one alone and the server's memory is what it was.
 void readsBesideSlowClients(const ServerProgram& server, const Player& reader, const std::string& what,
@@ -445,28 +509,29 @@ std::string hugeHead() {
     return head + "\r\n";
 }
 
-/// The server's memory while 256 clients from four addresses each send a megabyte of head at once, and after.
-void memoryBesideHugeHeads(const ServerProgram& server) {
+/// The server's memory while clients from four addresses each send a request at once, and after. `what` names them,
+/// and `answer` begins the answer that each should get.
+void memoryBesideFloods(const ServerProgram& server, const std::string& what, const std::string& request, int count,
+                        const std::string& answer) {
     const double restMb = server.residentMb();
-    const std::string head = hugeHead();
-    std::atomic<int> refused = 0;
+    std::atomic<int> answered = 0;
     std::atomic<int> done = 0;
     double mostMb = restMb;
     {
         std::vector<std::jthread> clients;
-        for (int client = 0; client < kHugeHeads; ++client) {
+        for (int client = 0; client < count; ++client) {
             clients.emplace_back([&, client] {
                 const std::string from = "127.0.0." + std::to_string(20 + client % 4);
                 try {
-                    const support::HalfSentRequest request(server.address(), head, from);
-                    refused += request.receive(kMostReadTime).bytes.starts_with("HTTP/1.1 431") ? 1 : 0;
+                    const support::HalfSentRequest sent(server.address(), request, from);
+                    answered += sent.receive(kMostReadTime).bytes.starts_with(answer) ? 1 : 0;
                 } catch (const std::runtime_error&) {
-                    // Not even connected: counted with those not refused.
+                    // Not even connected: counted with those not answered.
                 }
                 ++done;
             });
         }
-        while (done < kHugeHeads) {
+        while (done < count) {
             mostMb = std::max(mostMb, server.residentMb());
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -477,11 +542,11 @@ void memoryBesideHugeHeads(const ServerProgram& server) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         afterMb = server.residentMb();
     }
-    bench::note("the server's memory before 256 heads of 1 MB", restMb, "MB");
-    bench::note("heads of 1 MB answered 431", refused, "of 256");
-    bench::atMost("the server's memory beside 256 heads of 1 MB from four addresses, above its rest", mostMb - restMb,
-                  150, "MB");
-    bench::atMost("the server's memory after 256 heads of 1 MB, above its rest", afterMb - restMb, 50, "MB");
+    bench::note("the server's memory before " + what, restMb, "MB");
+    bench::note(what + " answered " + answer.substr(answer.find(' ') + 1), answered, "of " + std::to_string(count));
+    bench::atMost("the server's memory beside " + what + " from four addresses, above its rest", mostMb - restMb, 150,
+                  "MB");
+    bench::atMost("the server's memory after " + what + ", above its rest", afterMb - restMb, 50, "MB");
 }
 
 /// The largest download, alone, best of a few.
@@ -518,5 +583,17 @@ SORVANE_BENCH(Server) {
 
     const Player fifth(program.address(), "Fifth", "127.0.0.14");
     readsBesideIdleCrowds(program, fifth);
-    memoryBesideHugeHeads(program);
+    memoryBesideFloods(program, "256 heads of 1 MB", hugeHead(), kHugeHeads, "HTTP/1.1 431");
+    memoryBesideFloods(
+        program, "64 bodies of 1 MB of gzip of zeros to no route",
+        support::compressedRequest("POST /nothere", "gzip", support::compressedZeros(kZerosBytes, true), true),
+        kCompressedBodies, "HTTP/1.1 413");
+}
+
+SORVANE_BENCH(ServerCrowds) {
+    allowOpenFiles(4 * kSlowClients);
+    const ServerProgram program;
+    readsBesideCrowdsThatCameInTurn(program, "5 x 64 slow readers that came in turn", 5, 64, steadySlowReader(), 10);
+    readsBesideCrowdsThatCameInTurn(program, "16 x 20 slow readers that came in turn", 16, 20, steadySlowReader(), 20);
+    readsBesideCrowdsThatCameInTurn(program, "50 x 40 slow senders that came in turn", 50, 40, slowSender(), 40);
 }

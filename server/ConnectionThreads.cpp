@@ -9,6 +9,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kMostIdleTime = std::chrono::seconds(10);
+/// How often the threads are weighed again while connections wait.
+constexpr auto kReclaimInterval = std::chrono::milliseconds(100);
 
 void dropAll(std::vector<Connection>& connections) {
     for (Connection& connection : connections) {
@@ -44,6 +46,7 @@ bool ConnectionThreads::tryEnqueue(const std::string& address, Connection connec
         if (_idleCount < runnableCount() && _threads.size() < _limits.mostThreads) {
             startThread();
         }
+        reclaim();
         dropped.swap(_dropped);
     }
     _hasWork.notify_one();
@@ -62,7 +65,8 @@ std::size_t ConnectionThreads::runnableCount() const {
     std::size_t count = 0;
     for (const Addresses::iterator& entry : _turns) {
         const Address& address = entry->second;
-        count += address.running < share ? std::min(address.waiting.size(), share - address.running) : 0;
+        const std::size_t running = address.running.size();
+        count += running < share ? std::min(address.waiting.size(), share - running) : 0;
     }
     return count;
 }
@@ -70,12 +74,12 @@ std::size_t ConnectionThreads::runnableCount() const {
 std::deque<ConnectionThreads::Addresses::iterator>::iterator ConnectionThreads::nextTurn() {
     const std::size_t share = runningShare();
     return std::find_if(_turns.begin(), _turns.end(),
-                        [share](const Addresses::iterator& entry) { return entry->second.running < share; });
+                        [share](const Addresses::iterator& entry) { return entry->second.running.size() < share; });
 }
 
 bool ConnectionThreads::makeRoom(Addresses::iterator found) {
     const std::size_t waiting = found != _addresses.end() ? found->second.waiting.size() : 0;
-    const std::size_t running = found != _addresses.end() ? found->second.running : 0;
+    const std::size_t running = found != _addresses.end() ? found->second.running.size() : 0;
     if (running + waiting >= _limits.mostRunningPerAddress + _limits.mostWaitingPerAddress) {
         return false;
     }
@@ -107,11 +111,41 @@ Connection ConnectionThreads::takeOldest(Addresses::iterator entry) {
     --_waitingCount;
     if (address.waiting.empty()) {
         _turns.erase(std::find(_turns.begin(), _turns.end(), entry));
-        if (address.running == 0) {
+        if (address.running.empty()) {
             _addresses.erase(entry);
         }
     }
     return connection;
+}
+
+void ConnectionThreads::reclaim() {
+    if (_threads.size() < _limits.mostThreads) {
+        return;
+    }
+    const std::size_t share = runningShare();
+    std::size_t wanted = 0;
+    for (const Addresses::iterator& entry : _turns) {
+        wanted += entry->second.running.size() < share ? 1 : 0;
+    }
+    for (std::size_t free = _idleCount + _yieldingCount; wanted > free; ++free) {
+        Address* most = nullptr;
+        std::size_t mostKept = share;
+        for (auto& [name, address] : _addresses) {
+            const std::size_t kept = address.running.size() - address.yielding;
+            if (kept > mostKept) {
+                most = &address;
+                mostKept = kept;
+            }
+        }
+        if (most == nullptr) {
+            return;
+        }
+        const auto oldest = std::find_if(most->running.begin(), most->running.end(),
+                                         [](const Running& running) { return !running.yield; });
+        oldest->yield = true;
+        ++most->yielding;
+        ++_yieldingCount;
+    }
 }
 
 void ConnectionThreads::startThread() {
@@ -181,7 +215,8 @@ void ConnectionThreads::runNext(std::unique_lock<std::mutex>& lock) {
     Connection connection = std::move(address.waiting.front());
     address.waiting.pop_front();
     --_waitingCount;
-    ++address.running;
+    Running& running = address.running.emplace_back();
+    const auto self = std::prev(address.running.end());
     if (!address.waiting.empty()) {
         _turns.push_back(entry);
     }
@@ -191,12 +226,16 @@ void ConnectionThreads::runNext(std::unique_lock<std::mutex>& lock) {
     }
 
     lock.unlock();
-    connection.run();
+    connection.run(running.yield);
     connection = {};
     lock.lock();
 
-    --address.running;
-    if (address.running == 0 && address.waiting.empty()) {
+    if (running.yield) {
+        --address.yielding;
+        --_yieldingCount;
+    }
+    address.running.erase(self);
+    if (address.running.empty() && address.waiting.empty()) {
         _addresses.erase(entry);
     }
 }
@@ -211,13 +250,18 @@ void ConnectionThreads::watchDeadlines() {
             const Address& address = entry->second;
             bool isGone = false;
             while (!isGone && !address.waiting.empty() && address.waiting.front().mostWaitingUntil <= now) {
-                isGone = address.running == 0 && address.waiting.size() == 1;
+                isGone = address.running.empty() && address.waiting.size() == 1;
                 _dropped.push_back(takeOldest(entry));
             }
             if (!isGone && !address.waiting.empty()) {
                 next = std::min(next, address.waiting.front().mostWaitingUntil);
             }
             entry = following;
+        }
+        // A connection asked to yield may be slow to, or may end and leave its thread to another of its address.
+        reclaim();
+        if (!_turns.empty()) {
+            next = std::min(next, now + kReclaimInterval);
         }
         if (!_dropped.empty()) {
             std::vector<Connection> dropped;

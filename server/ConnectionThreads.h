@@ -1,9 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,9 +25,10 @@ struct ThreadLimits {
     std::size_t mostWaiting = 0;
 };
 
-/// A connection to be served: `run` serves it, and `drop` closes it unserved. One of them is called, once.
+/// A connection to be served: `run` serves it, and `drop` closes it unserved. One of them is called, once. Once
+/// `yield` turns true, the connection is asked to give up its thread soon.
 struct Connection {
-    std::function<void()> run;
+    std::function<void(const std::atomic<bool>& yield)> run;
     std::function<void()> drop;
     /// One that still waits then is dropped.
     std::chrono::steady_clock::time_point mostWaitingUntil;
@@ -42,6 +45,11 @@ struct Connection {
 /// divided by the addresses that wait (itself included), takes the place of the oldest waiting connection of the
 /// address that holds the most. So one address can keep more than its share only while nobody else needs the room,
 /// and a new address always finds a place, however many others fill theirs.
+///
+/// The share counts the addresses of now, not those of when a connection began: while an address under its share has
+/// a connection waiting and no thread is free for it, the address that runs the most above its share is asked to give
+/// up the thread of its longest-running connection, one for each such address, until every address runs no more than
+/// its share or nobody waits. So the addresses that came first cannot keep every thread from those that came after.
 class ConnectionThreads final {
 public:
     explicit ConnectionThreads(ThreadLimits limits);
@@ -55,8 +63,14 @@ public:
     void shutdown();
 
 private:
+    struct Running {
+        std::atomic<bool> yield = false;
+    };
     struct Address {
-        std::size_t running = 0;
+        /// Oldest first.
+        std::list<Running> running;
+        /// Of those running, the ones asked to yield.
+        std::size_t yielding = 0;
         std::deque<Connection> waiting;
     };
     using Addresses = std::map<std::string, Address>;
@@ -70,6 +84,8 @@ private:
     bool makeRoom(Addresses::iterator found);
     /// Takes an address's oldest waiting connection out of the turns, to be dropped.
     Connection takeOldest(Addresses::iterator entry);
+    /// Asks connections of addresses above their share to yield, for the addresses under it that wait for a thread.
+    void reclaim();
     void startThread();
     void runNext(std::unique_lock<std::mutex>& lock);
 
@@ -92,6 +108,7 @@ private:
     /// Threads that stopped waiting for work, to be joined outside the lock.
     std::vector<std::thread> _ended;
     std::size_t _idleCount = 0;
+    std::size_t _yieldingCount = 0;
     bool _isStopping = false;
     std::thread _deadlineWatch;
 };

@@ -34,6 +34,13 @@ std::string requestKeyOf(const GameRequest& request, const Call& call) {
     return digestOf(request.requestId + "\n" + request.method + " " + request.path + "\n" + call.body);
 }
 
+/// Whether the credential of a login sent again still leads to the player of its kept reply, as it did when the
+/// reply was given: an access token that was dropped or has expired since is refused as it would be the first time.
+bool leadsToItsPlayer(const Route& route, Call& call, const Reply& kept) {
+    const std::optional<int> holder = route.holderOf(call);
+    return holder && *holder == RecordUtil::fromJSON<model::UserInfo>(kept.body).getUser().getId();
+}
+
 }  // namespace
 
 GameService::GameService(const Catalogues& catalogues, PlayerStore& players, AccountStore& accounts, Draws& draws,
@@ -76,20 +83,23 @@ Reply GameService::run(const Route& route, const GameRequest& request, Call call
     }
     int userId = 0;
     if (route.needsToken) {
-        const auto holder = _players.useToken(request.token);
+        const auto holder = _players.useToken(request.token, call.nowMs);
         require(holder.has_value(), Status::NotLoggedIn);
         userId = *holder;
     }
     // A request that was refused changed nothing, so its retry is answered anew.
     const std::string key = request.requestId.empty() ? "" : requestKeyOf(request, call);
     std::optional<Reply> reply = key.empty() ? std::nullopt : _players.earlierReply(userId, key, call.nowMs);
+    if (reply && route.holderOf != nullptr && !leadsToItsPlayer(route, call, *reply)) {
+        reply.reset();
+    }
     if (!reply) {
         reply = route.needsToken ? runAs(userId, route, call) : route.handler(call);
         if (!key.empty()) {
             _players.keepReply(userId, key, *reply, call.nowMs);
         }
     }
-    return route.startsSession ? withNewSession(_players, std::move(*reply)) : std::move(*reply);
+    return route.startsSession ? withNewSession(_players, std::move(*reply), call.nowMs) : std::move(*reply);
 }
 
 Reply GameService::runAs(int userId, const Route& route, Call& call) {

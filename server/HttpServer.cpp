@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <optional>
@@ -35,6 +36,11 @@ constexpr milliseconds kLeastReplyTime(10000);
 constexpr std::size_t kLeastReplyBytesPerSecond = std::size_t{8} * 1024;
 /// How often a connection that has sent nothing yet looks whether the server is stopping.
 constexpr milliseconds kStopCheckInterval(50);
+/// A reply that has gone on this long may be cut when its thread is wanted for another address; one that the client
+/// takes at once is over by then.
+constexpr milliseconds kLeastReplyTimeBeforeYield(1000);
+/// How often a connection that may be asked to give up its thread looks whether it is.
+constexpr milliseconds kYieldCheckInterval(50);
 
 bool waitFor(socket_t socket, short event, milliseconds timeout) {
     pollfd watched{.fd = socket, .events = event, .revents = 0};
@@ -62,6 +68,7 @@ constexpr std::size_t kMostHeadBytes = std::size_t{16} * 1024;
 constexpr std::size_t kMostHeaderLines = 100;
 constexpr std::string_view kHeadTooLarge =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr std::string_view kHeadUnclear = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 /// How long the rest of a refused head is read and thrown away, so that the client is not reset before it reads the
 /// refusal.
 constexpr milliseconds kMostDiscardTime(1000);
@@ -78,9 +85,31 @@ bool isNamed(std::string_view line, std::string_view name) {
            });
 }
 
+std::string_view valueOf(std::string_view line, std::string_view name) {
+    const std::string_view value = line.substr(name.size() + 1);
+    const std::size_t start = value.find_first_not_of(" \t");
+    const std::size_t end = value.find_last_not_of(" \t\r\n");
+    return start == std::string_view::npos ? std::string_view() : value.substr(start, end + 1 - start);
+}
+
 /// The head with its `Range` header renamed, and any header of the new name dropped, so that the client cannot send it
-/// in another's place.
-std::string renameRange(std::string_view head) {
+/// in another's place. Of several ranges none is passed on, so that the whole file is sent. Nothing when the head
+/// gives the body two lengths, since a reader that took the other would see another request in it.
+std::optional<std::string> checkedHead(std::string_view head) {
+    std::size_t ranges = 0;
+    std::optional<std::string_view> length;
+    for (std::string_view rest = head; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size() - 1) + 1;
+        const std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end);
+        ranges += isNamed(line, "Range") ? 1 : 0;
+        if (isNamed(line, "Content-Length")) {
+            if (length && *length != valueOf(line, "Content-Length")) {
+                return std::nullopt;
+            }
+            length = valueOf(line, "Content-Length");
+        }
+    }
     std::string renamed;
     renamed.reserve(head.size() + std::string_view(HttpServer::kAskedRange).size());
     bool isRequestLine = true;
@@ -92,7 +121,9 @@ std::string renameRange(std::string_view head) {
             renamed += line;
             isRequestLine = false;
         } else if (isNamed(line, "Range")) {
-            renamed.append(HttpServer::kAskedRange).append(line.substr(std::string_view("Range").size()));
+            if (ranges == 1) {
+                renamed.append(HttpServer::kAskedRange).append(line.substr(std::string_view("Range").size()));
+            }
         } else if (!isNamed(line, HttpServer::kAskedRange)) {
             renamed += line;
         }
@@ -104,10 +135,10 @@ std::string renameRange(std::string_view head) {
 /// whole request within another, and takes the reply at no less than a least rate.
 class BoundedStream final : public httplib::Stream {
 public:
-    enum class Head { whole, tooLarge, cut };
+    enum class Head { whole, tooLarge, unclear, cut };
 
-    BoundedStream(socket_t socket, Clock::time_point headDeadline)
-        : _socket(socket), _headDeadline(headDeadline), _deadline(Clock::now() + kMostRequestTime) {
+    BoundedStream(socket_t socket, Clock::time_point headDeadline, const std::atomic<bool>& yield)
+        : _socket(socket), _headDeadline(headDeadline), _deadline(Clock::now() + kMostRequestTime), _yield(yield) {
         _headDeadline = std::min(_headDeadline, _deadline);
     }
 
@@ -134,7 +165,11 @@ public:
                 return Head::tooLarge;
             }
             if (isWhole) {
-                _buffer = renameRange(std::string_view(_buffer).substr(0, scanned)) + _buffer.substr(scanned);
+                std::optional<std::string> checked = checkedHead(std::string_view(_buffer).substr(0, scanned));
+                if (!checked) {
+                    return Head::unclear;
+                }
+                _buffer = *checked + _buffer.substr(scanned);
                 _isHeadRead = true;
                 return Head::whole;
             }
@@ -144,9 +179,9 @@ public:
         }
     }
 
-    /// Answers that the head is too large, and reads the rest for a while, so that the answer reaches the client.
-    void refuseHead() {
-        if (write(kHeadTooLarge.data(), kHeadTooLarge.size()) != static_cast<ssize_t>(kHeadTooLarge.size())) {
+    /// Answers a head that is refused, and reads the rest for a while, so that the answer reaches the client.
+    void refuseHead(std::string_view answer) {
+        if (write(answer.data(), answer.size()) != static_cast<ssize_t>(answer.size())) {
             return;
         }
         shutdown(_socket, SHUT_WR);
@@ -165,7 +200,7 @@ public:
 
     bool is_writable() const override {
         const milliseconds left = std::min(kWriteTimeout, timeUntil(replyDeadline()));
-        return left > milliseconds(0) && waitFor(_socket, POLLOUT, left);
+        return left > milliseconds(0) && waitUnlessYielding(POLLOUT, left);
     }
 
     ssize_t read(char* bytes, size_t size) override {
@@ -231,7 +266,27 @@ private:
     /// Whether the client's next bytes come in time.
     bool canReceive() const {
         const milliseconds left = std::min(kReadTimeout, timeUntil(_isHeadRead ? _deadline : _headDeadline));
-        return _bytesLeft > 0 && left > milliseconds(0) && waitFor(_socket, POLLIN, left);
+        return _bytesLeft > 0 && left > milliseconds(0) && waitUnlessYielding(POLLIN, left);
+    }
+
+    /// A connection gives up its thread while the request comes, or once its reply has gone on for a while.
+    bool mayYield() const { return !_replyStart || Clock::now() - *_replyStart >= kLeastReplyTimeBeforeYield; }
+
+    /// Waits for the event, and false once the connection is asked to give up its thread and may.
+    bool waitUnlessYielding(short event, milliseconds timeout) const {
+        const Clock::time_point end = Clock::now() + timeout;
+        while (true) {
+            if (_yield && mayYield()) {
+                return false;
+            }
+            const milliseconds left = timeUntil(end);
+            if (left <= milliseconds(0)) {
+                return false;
+            }
+            if (waitFor(_socket, event, std::min(left, kYieldCheckInterval))) {
+                return true;
+            }
+        }
     }
 
     /// Appends at most so many of the client's bytes to the buffer; false when none came in time.
@@ -261,6 +316,7 @@ private:
     std::optional<Clock::time_point> _replyStart;
     std::size_t _bytesWritten = 0;
     bool _isReplyCut = false;
+    const std::atomic<bool>& _yield;
 };
 
 /// Runs each task on the accepting thread, at once.
@@ -307,19 +363,21 @@ bool HttpServer::process_and_close_socket(socket_t socket) {
         describe(peer, address, port);
     }
     const Clock::time_point headDeadline = Clock::now() + _limits.mostHeadTime;
-    if (!_threads->tryEnqueue(address, {.run = [this, socket, headDeadline] { serve(socket, headDeadline); },
-                                        .drop = [socket] { refuse(socket); },
-                                        .mostWaitingUntil = headDeadline})) {
+    if (!_threads->tryEnqueue(
+            address, {.run = [this, socket,
+                              headDeadline](const std::atomic<bool>& yield) { serve(socket, headDeadline, yield); },
+                      .drop = [socket] { refuse(socket); },
+                      .mostWaitingUntil = headDeadline})) {
         refuse(socket);
         return false;
     }
     return true;
 }
 
-void HttpServer::serve(socket_t socket, Clock::time_point headDeadline) {
+void HttpServer::serve(socket_t socket, Clock::time_point headDeadline, const std::atomic<bool>& yield) {
     setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kSendBufferBytes, sizeof kSendBufferBytes);
-    if (waitForRequest(socket, headDeadline)) {
-        BoundedStream stream(socket, headDeadline);
+    if (waitForRequest(socket, headDeadline, yield)) {
+        BoundedStream stream(socket, headDeadline, yield);
         switch (stream.readHead()) {
             case BoundedStream::Head::whole: {
                 bool isClosed = false;
@@ -327,7 +385,10 @@ void HttpServer::serve(socket_t socket, Clock::time_point headDeadline) {
                 break;
             }
             case BoundedStream::Head::tooLarge:
-                stream.refuseHead();
+                stream.refuseHead(kHeadTooLarge);
+                break;
+            case BoundedStream::Head::unclear:
+                stream.refuseHead(kHeadUnclear);
                 break;
             case BoundedStream::Head::cut:
                 break;
@@ -342,9 +403,10 @@ void HttpServer::serve(socket_t socket, Clock::time_point headDeadline) {
     close(socket);
 }
 
-bool HttpServer::waitForRequest(socket_t socket, Clock::time_point headDeadline) const {
+bool HttpServer::waitForRequest(socket_t socket, Clock::time_point headDeadline, const std::atomic<bool>& yield) const {
     const auto most = std::min(kReadTimeout, std::chrono::duration_cast<milliseconds>(headDeadline - Clock::now()));
-    for (auto waited = milliseconds(0); waited < most && svr_sock_ != INVALID_SOCKET; waited += kStopCheckInterval) {
+    for (auto waited = milliseconds(0); waited < most && svr_sock_ != INVALID_SOCKET && !yield;
+         waited += kStopCheckInterval) {
         if (waitFor(socket, POLLIN, kStopCheckInterval)) {
             return true;
         }

@@ -24,8 +24,9 @@ struct ConnectionLimits {
 /// up no shutdown.
 ///
 /// A request's head is read here before the library sees it: one of more than 16 KB or more than 100 header lines is
-/// answered 431, and a `Range` header reaches the routes as `kAskedRange`, which the library leaves alone, so that
-/// only a route that serves parts of a file answers with one.
+/// answered 431, one that gives its body two different lengths 400, and a lone `Range` header reaches the routes as
+/// `kAskedRange`, which the library leaves alone, so that only a route that serves parts of a file answers with one.
+/// Several reach them as none.
 class HttpServer final : public httplib::Server {
 public:
     static constexpr const char* kAskedRange = "Sorvane-Asked-Range";
@@ -41,8 +42,9 @@ private:
     /// it hands the connection to a thread, or refuses it when its address has as many waiting as it may.
     bool process_and_close_socket(socket_t socket) override;
     /// The library reads a line of the head, or a chunk's size, whole, however long it is; this stream stops short.
-    void serve(socket_t socket, std::chrono::steady_clock::time_point headDeadline);
-    bool waitForRequest(socket_t socket, std::chrono::steady_clock::time_point headDeadline) const;
+    void serve(socket_t socket, std::chrono::steady_clock::time_point headDeadline, const std::atomic<bool>& yield);
+    bool waitForRequest(socket_t socket, std::chrono::steady_clock::time_point headDeadline,
+                        const std::atomic<bool>& yield) const;
 
     ConnectionLimits _limits;
     std::unique_ptr<ConnectionThreads> _threads;

@@ -203,6 +203,16 @@ AskedPart askedPart(std::string_view asked, std::size_t size) {
     return {.kind = AskedPart::Kind::part, .first = *first, .length = std::min(*last, size - 1) - *first + 1};
 }
 
+/// Registered after every route. The library would read the body of a request that no route takes whole, inflating
+/// it when it comes compressed, before it answers; so such a body is read as the routes read theirs, at most the
+/// body's limit of it, and answered as not found.
+void routeTheRest(httplib::Server& http) {
+    const auto notFound =
+        withBoundedBody([](const httplib::Request&, httplib::Response& response) { response.status = kNotFound; });
+    const std::string any = ".*";
+    http.Post(any, notFound).Put(any, notFound).Patch(any, notFound).Delete(any, notFound);
+}
+
 /// Files have bare names, so the catalogues' folder is out of reach. There is one version, whatever the path calls it.
 void routeFiles(httplib::Server& http, const std::string& folder) {
     http.Get(std::string(kFileBase).append("/[^/]+/([^/]+)"),
@@ -241,8 +251,9 @@ void configure(httplib::Server& http) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
+    // The library reads the body of the one method that no route can take whole, whatever its size.
     http.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-        if (request.path.size() <= kMaxPathBytes) {
+        if (request.path.size() <= kMaxPathBytes && request.method != "PRI") {
             return httplib::Server::HandlerResponse::Unhandled;
         }
         response.status = kNotFound;
@@ -287,6 +298,7 @@ Server::Server(Options options) : _parts(std::make_unique<Parts>(options)) {
     routeGame(http, _parts->backend);
     routeAccounts(http, _parts->backend);
     routeFiles(http, options.contentFolder);
+    routeTheRest(http);
     _parts->port = bindPort(http, options.port);
     _parts->listener = std::thread([parts = _parts.get()] {
         parts->http.listen_after_bind();

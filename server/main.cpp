@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -25,6 +26,11 @@ sigset_t blockEndSignals() {
     return signals;
 }
 
+/// The allocator would give each of up to eight threads a core a pool of its own, which keeps what the thread freed
+/// for it alone: a crowd of connections that has gone, each of whose threads served a request, would leave the
+/// server holding tens of megabytes. The threads mostly wait for their clients, so a few pools are enough.
+constexpr int kMemoryPools = 4;
+
 void allowOpenFiles() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < kOpenFilesWanted) {
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
         options.settingsFile = base::withTrailingSlash(options.contentFolder) + "../app/Config/deployment.conf";
     }
 
+    mallopt(M_ARENA_MAX, kMemoryPools);
     allowOpenFiles();
     const sigset_t endSignals = blockEndSignals();
     try {

@@ -63,6 +63,10 @@ void SlowClients::open(Connection& connection, Clock::time_point next) {
     }
     const sockaddr_in local = loopbackAddress(_from, 0);
     const sockaddr_in remote = loopbackAddress("127.0.0.1", std::stoi(_server.substr(_server.rfind(':') + 1)));
+    if (_crawl.receiveBufferBytes > 0) {
+        setsockopt(connection.socket, SOL_SOCKET, SO_RCVBUF, &_crawl.receiveBufferBytes,
+                   sizeof _crawl.receiveBufferBytes);
+    }
     if (bind(connection.socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         throw std::runtime_error("cannot send from " + _from);
     }

@@ -16,6 +16,9 @@ struct Crawl {
     std::chrono::milliseconds gap{1000};
     std::size_t sentEachGap = 0;
     std::size_t readEachGap = 0;
+    /// The socket's receive buffer, so that the kernel takes no more of a reply than the client reads; 0 for the
+    /// kernel's own.
+    int receiveBufferBytes = 0;
 };
 
 /// Many connections from one loopback address to a local server, each crawling as a hostile client would and opened

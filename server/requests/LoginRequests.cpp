@@ -74,22 +74,30 @@ Reply registerAccount(Call& call) {
     return registerPlayer(call, Credential::AccountId, accountIdOf(call));
 }
 
+std::optional<int> deviceHolder(Call& call) {
+    return call.players.findByCredential(Credential::DeviceCode, deviceCodeOf(call));
+}
+
+std::optional<int> accountHolder(Call& call) {
+    return call.players.findByCredential(Credential::AccountId, accountIdOf(call));
+}
+
 }  // namespace
 
 std::vector<Route> loginRoutes() {
     return {
-        {"POST", "/user/device/login", logInDevice, false, true},
-        {"POST", "/user/device/register", registerDevice, false, true},
-        {"POST", "/user/tolmek/login", logInAccount, false, true},
-        {"POST", "/user/tolmek/register", registerAccount, false, true},
+        {"POST", "/user/device/login", logInDevice, false, true, deviceHolder},
+        {"POST", "/user/device/register", registerDevice, false, true, deviceHolder},
+        {"POST", "/user/tolmek/login", logInAccount, false, true, accountHolder},
+        {"POST", "/user/tolmek/register", registerAccount, false, true, accountHolder},
     };
 }
 
 /// The new token replaces the last one, once it is used: two clients of one player would book past each other.
-Reply withNewSession(PlayerStore& players, Reply login) {
+Reply withNewSession(PlayerStore& players, Reply login, std::int64_t nowMs) {
     auto info = RecordUtil::fromJSON<model::UserInfo>(login.body);
     info.setToken(makeToken());
-    players.startSession(info.getUser().getId(), info.getToken());
+    players.startSession(info.getUser().getId(), info.getToken(), nowMs);
     login.body = RecordUtil::toJSON(info);
     return login;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,12 +40,16 @@ struct Route {
     bool needsToken = true;
     /// The handler answers with a `model::UserInfo` without a token, which `withNewSession` adds to each reply.
     bool startsSession = false;
+    /// On a route that starts a session: the player whom the request's credential leads to now, or nothing. It refuses
+    /// the request as the handler would when the credential no longer holds. A kept reply is given again only while
+    /// the credential leads to its player.
+    std::optional<int> (*holderOf)(Call&) = nullptr;
 };
 
 std::vector<Route> loginRoutes();
 /// Gives the player of a login's reply a new token, which replaces his last one once it is used. A kept reply holds
 /// none, so that a login sent again gets a token that is nowhere in the data.
-Reply withNewSession(PlayerStore& players, Reply login);
+Reply withNewSession(PlayerStore& players, Reply login, std::int64_t nowMs);
 std::vector<Route> playRoutes();
 std::vector<Route> progressRoutes();
 std::vector<Route> shopRoutes();

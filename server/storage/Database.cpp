@@ -1,7 +1,10 @@
 #include "server/storage/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace server {
@@ -9,6 +12,43 @@ namespace {
 
 /// How long to wait for another server that works on the same file.
 constexpr int kBusyTimeoutMs = 2000;
+
+/// Another process that holds a lock on the file, or 0.
+pid_t lockHolder(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return 0;
+    }
+    struct flock asked {};
+    asked.l_type = F_WRLCK;
+    asked.l_whence = SEEK_SET;
+    const bool isKnown = fcntl(descriptor, F_GETLK, &asked) == 0 && asked.l_type != F_UNLCK;
+    close(descriptor);
+    return isKnown ? asked.l_pid : 0;
+}
+
+/// Says which program keeps the server from the database, so that the one who runs it knows what to close.
+std::string heldMessage(sqlite3* connection) {
+    const char* file = sqlite3_db_filename(connection, "main");
+    const std::string path = file != nullptr ? file : "";
+    pid_t holder = 0;
+    for (const std::string& locked : {path, path + "-shm"}) {
+        holder = holder != 0 ? holder : lockHolder(locked);
+    }
+    std::string name;
+    if (holder > 0) {
+        std::ifstream comm("/proc/" + std::to_string(holder) + "/comm");
+        std::getline(comm, name);
+    }
+    const std::string program = name.empty() ? (holder > 0 ? "process " + std::to_string(holder) : "")
+                                             : name + " (process " + std::to_string(holder) + ")";
+    if (program.empty()) {
+        return "another program is writing the database " + path +
+               ": close whatever has it open, such as another server on the same data folder, and try again";
+    }
+    return "another program, " + program + ", is writing the database " + path + ": it must close the database (or " +
+           "be ended) before this server can use it";
+}
 
 }  // namespace
 
@@ -46,6 +86,9 @@ std::string Statement::text(int column) const {
 }
 
 void Statement::check(int result) const {
+    if ((result & 0xff) == SQLITE_BUSY) {
+        throw std::runtime_error(heldMessage(_connection));
+    }
     if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
         throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(_connection));
     }

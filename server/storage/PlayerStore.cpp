@@ -12,6 +12,9 @@ namespace {
 
 /// Longer than any client waits before it sends a request again.
 constexpr std::int64_t kReplyLifeMs = std::int64_t{24} * 60 * 60 * 1000;
+/// How long the token before a player's latest login stays valid while the latest goes unused: as long as the login
+/// may be sent again.
+constexpr std::int64_t kPreviousTokenLifeMs = kReplyLifeMs;
 
 /// The columns of the table of players, after the id. Records and lists are stored as JSON.
 void forEachColumn(auto& player, const auto& visit) {
@@ -75,6 +78,8 @@ PlayerStore::PlayerStore(Database& database) : _database(database) {
         "CREATE TABLE IF NOT EXISTS replies (player_id INTEGER, request_key TEXT, answered_ms INTEGER,"
         " status INTEGER, body TEXT, PRIMARY KEY (player_id, request_key))");
     _database.run("CREATE INDEX IF NOT EXISTS replies_by_age ON replies (answered_ms)");
+    // When each player's token before his latest became the one before. One that has no time here is not valid.
+    _database.run("CREATE TABLE IF NOT EXISTS previous_tokens (player_id INTEGER PRIMARY KEY, since_ms INTEGER)");
     forgetEarlierTokens();
 }
 
@@ -142,16 +147,24 @@ std::optional<int> PlayerStore::findByCredential(Credential kind, const std::str
     return row.step() ? std::optional(static_cast<int>(row.integer(0))) : std::nullopt;
 }
 
-void PlayerStore::startSession(int userId, const std::string& token) {
+void PlayerStore::startSession(int userId, const std::string& token, std::int64_t nowMs) {
     // The latest token has been used when the one before it is gone.
-    _database.run(
-        "INSERT OR IGNORE INTO credentials SELECT player_id, ?, digest FROM credentials WHERE player_id = ? AND kind = "
-        "?",
-        static_cast<int>(Credential::PreviousToken), userId, static_cast<int>(Credential::Token));
+    bool isLatestUsed = false;
+    {
+        Statement previous = _database.query("SELECT 1 FROM credentials WHERE player_id = ? AND kind = ?", userId,
+                                             static_cast<int>(Credential::PreviousToken));
+        isLatestUsed = !previous.step();
+    }
+    if (isLatestUsed) {
+        _database.run(
+            "INSERT INTO credentials SELECT player_id, ?, digest FROM credentials WHERE player_id = ? AND kind = ?",
+            static_cast<int>(Credential::PreviousToken), userId, static_cast<int>(Credential::Token));
+        _database.run("REPLACE INTO previous_tokens VALUES (?, ?)", userId, nowMs);
+    }
     setCredential(userId, Credential::Token, token);
 }
 
-std::optional<int> PlayerStore::useToken(const std::string& token) {
+std::optional<int> PlayerStore::useToken(const std::string& token, std::int64_t nowMs) {
     int userId = 0;
     bool isLatest = false;
     {
@@ -164,11 +177,17 @@ std::optional<int> PlayerStore::useToken(const std::string& token) {
         userId = static_cast<int>(row.integer(0));
         isLatest = row.integer(1) == static_cast<int>(Credential::Token);
     }
-    if (isLatest) {
-        _database.run("DELETE FROM credentials WHERE player_id = ? AND kind = ?", userId,
-                      static_cast<int>(Credential::PreviousToken));
+    if (!isLatest) {
+        Statement since = _database.query("SELECT 1 FROM previous_tokens WHERE player_id = ? AND since_ms > ?", userId,
+                                          nowMs - kPreviousTokenLifeMs);
+        if (since.step()) {
+            return userId;
+        }
     }
-    return userId;
+    // Either ends the one before.
+    _database.run("DELETE FROM credentials WHERE player_id = ? AND kind = ?", userId,
+                  static_cast<int>(Credential::PreviousToken));
+    return isLatest ? std::optional(userId) : std::nullopt;
 }
 
 std::optional<Reply> PlayerStore::earlierReply(int userId, const std::string& requestKey, std::int64_t nowMs) const {

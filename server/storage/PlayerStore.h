@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,11 +40,11 @@ public:
     std::optional<int> findByCredential(Credential kind, const std::string& value) const;
 
     /// Makes the token of a new login the player's latest. The one before stays valid until the new one is first used,
-    /// so that a client whose login's reply was lost is still answered while he has only the token before. When the
-    /// latest had not been used yet, it is dropped and the one before stays.
-    void startSession(int userId, const std::string& token);
+    /// so that a client whose login's reply was lost is still answered while he has only the token before, and for at
+    /// most a day. When the latest had not been used yet, it is dropped and the one before stays, with the day it had.
+    void startSession(int userId, const std::string& token, std::int64_t nowMs);
     /// The holder of a valid token. The first use of a player's latest token ends the one before.
-    std::optional<int> useToken(const std::string& token);
+    std::optional<int> useToken(const std::string& token, std::int64_t nowMs);
 
     /// The reply that was given to the request of that key, by that player (0 before a login), within a day.
     std::optional<Reply> earlierReply(int userId, const std::string& requestKey, std::int64_t nowMs) const;

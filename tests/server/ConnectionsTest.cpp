@@ -17,6 +17,8 @@ using testing::StartsWith;
 
 constexpr auto kAnswerTime = 10s;
 constexpr const char* kPing = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+/// Far more than the kernel holds of a reply that is not read.
+constexpr std::size_t kLargeBytes = std::size_t{64} * 1024 * 1024;
 
 /// The server's connection handling with these limits and one route, on a free loopback port.
 class LimitedServer {
@@ -24,6 +26,13 @@ public:
     explicit LimitedServer(server::ConnectionLimits limits) : _http(limits) {
         _http.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("pong", "text/plain");
+        });
+        _http.Get("/large", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(kLargeBytes, "application/octet-stream",
+                                          [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                              const std::string piece(std::min<std::size_t>(length, 64 * 1024), 'x');
+                                              return sink.write(piece.data(), piece.size());
+                                          });
         });
         _http.Get("/held", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(_mutex);
@@ -128,7 +137,16 @@ std::string headOf(std::size_t lines, std::size_t bytes = 0) {
     return head + "\r\n";
 }
 
-TEST(ServerConnections, RefuseAHeadOfTooManyLinesOrBytes) {
+/// A request head with these header lines after its host.
+std::string headOf(const std::vector<std::string>& fields) {
+    std::string head = "GET /ping HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const std::string& field : fields) {
+        head += field + "\r\n";
+    }
+    return head + "\r\n";
+}
+
+TEST(ServerConnections, RefuseAHeadOfTooManyLinesOrBytesOrOfTwoBodyLengths) {
     const LimitedServer server({});
     ASSERT_EQ(headOf(60, 16 * 1024).size(), 16 * 1024);
     struct Case {
@@ -141,6 +159,8 @@ TEST(ServerConnections, RefuseAHeadOfTooManyLinesOrBytes) {
              {headOf(60, 16 * 1024), "HTTP/1.1 200"},
              {headOf(60, 16 * 1024 + 1), "HTTP/1.1 431"},
              {headOf(200'000), "HTTP/1.1 431"},
+             {headOf({"Content-Length: 0", "content-length:0 "}), "HTTP/1.1 200"},
+             {headOf({"Content-Length: 0", "Content-Length: 4"}), "HTTP/1.1 400"},
          }) {
         EXPECT_THAT(HalfSentRequest(server.address(), sent.head).receive(kAnswerTime),
                     AllOf(Field(&HalfSentRequest::Received::isClosed, true),
@@ -212,6 +232,35 @@ TEST(ServerConnections, LeaveANewAddressAPlaceToWaitWhenOthersFillThemAll) {
     EXPECT_THAT(HalfSentRequest(server.address(), kPing, "127.0.0.10").receive(kAnswerTime),
                 AllOf(Field(&HalfSentRequest::Received::isClosed, true),
                       Field(&HalfSentRequest::Received::bytes, testing::IsEmpty())));
+}
+
+TEST(ServerConnections, TakeBackAThreadFromTheAddressThatRunsMostAboveItsShareWhenAnotherWaits) {
+    const LimitedServer server(
+        {.threads = {.mostThreads = 4, .mostRunningPerAddress = 2, .mostWaitingPerAddress = 8, .mostWaiting = 16}});
+    // Addresses that come one after another take every thread, each as many as its share then was, with downloads
+    // that their clients do not read.
+    std::list<HalfSentRequest> readers;
+    for (const auto& [from, count] :
+         {std::pair{"127.0.0.10", 2}, std::pair{"127.0.0.11", 1}, std::pair{"127.0.0.12", 1}}) {
+        for (int reader = 0; reader < count; ++reader) {
+            readers.emplace_back(server.address(), "GET /large HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", from);
+            ASSERT_THAT(readers.back().receive(kAnswerTime, 1).bytes, StartsWith("H"));
+        }
+    }
+
+    // Another that comes later is served all the same, with the thread of the first address's longest-running
+    // download.
+    EXPECT_THAT(HalfSentRequest(server.address(), kPing, "127.0.0.13").receive(kAnswerTime), answered());
+    const auto isCut = [](const HalfSentRequest& reader) {
+        // What the kernel held of the reply comes before the end, and is far less than the reply.
+        constexpr std::size_t kMoreThanHeld = 8 * 1024 * 1024;
+        const HalfSentRequest::Received received = reader.receive(kAnswerTime, kMoreThanHeld);
+        return received.isClosed && received.bytes.size() < kMoreThanHeld;
+    };
+    EXPECT_TRUE(isCut(readers.front()));
+    for (auto reader = std::next(readers.begin()); reader != readers.end(); ++reader) {
+        EXPECT_FALSE(isCut(*reader));
+    }
 }
 
 }  // namespace

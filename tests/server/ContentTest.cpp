@@ -74,9 +74,15 @@ TEST_F(ServerContent, SendsADownloadWholeOrTheOneRangeAskedForAsHttpHasIt) {
         EXPECT_EQ(reply->get_header_value("Content-Range"), range) << asked.range;
     }
 
+    // Of several ranges, none is understood.
+    httplib::Client http(local.address());
+    const httplib::Result several = http.Get("/files/1/flash.zip", {{"Range", "bytes=0-0"}, {"Range", "bytes=1-1"}});
+    ASSERT_TRUE(several);
+    EXPECT_EQ(several->status, 200);
+    EXPECT_TRUE(several->body == file);
+
     // A game reply is ciphered whole, so a part of it would mean nothing.
     asNewPlayer();
-    httplib::Client http(local.address());
     const httplib::Headers headers = {{"token", client.token}};
     const httplib::Result whole = http.Get("/game/musics?osId=0&version=1", headers);
     ASSERT_TRUE(whole);

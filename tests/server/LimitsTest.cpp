@@ -1,25 +1,28 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <list>
+#include <map>
 
 #include "ServerFixture.h"
 #include "ServerProcess.h"
 #include "server/Secrets.h"
+#include "support/CompressedBodies.h"
 #include "support/HalfSentRequest.h"
 
 namespace {
 
 constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
 
-/// What the kernel holds in memory for the process.
-double residentMegabytes(pid_t process) {
+/// What the kernel holds in memory for the process, or the most it has held (`VmHWM:`).
+double residentMegabytes(pid_t process, std::string_view field = "VmRSS:") {
     std::ifstream status("/proc/" + std::to_string(process) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
+        if (line.starts_with(field)) {
             return std::stod(line.substr(line.find_first_not_of(' ', 6))) / 1024;
         }
     }
@@ -86,6 +89,35 @@ TEST(ServerProgram, RefusesABodyOverTheLimitBeforeReadingItWhole) {
         ASSERT_TRUE(small);
         EXPECT_EQ(small->get_header_value("TOLMEK_STATUS"), "0");
         EXPECT_EQ(wire.askForAccessToken(sending.how, "pw").status, Status::Ok);
+    }
+}
+
+TEST(ServerProgram, InflatesNoBodyPastTheLimitOnAnyPath) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const support::TemporaryFolder data;
+    const ServerProcess server(support::servedContentFolder(), data.path());
+    // Under the limit of what a body with a length may send, and some 48 MB inflated.
+    const std::map<std::string, std::string> bodies = {{"gzip", support::compressedZeros(48 * kMegabyte, true)},
+                                                       {"deflate", support::compressedZeros(48 * kMegabyte, false)}};
+    const std::string peakReset = "/proc/" + std::to_string(server.id()) + "/clear_refs";
+    for (const char* start :
+         {"POST /nothere", "POST /account/x", "PATCH /files/1/x", "POST /files/1/flash.zip", "DELETE /game/user/emails",
+          "POST /account/register", "POST /game/user/device/login", "PUT /game/user/emails"}) {
+        for (const auto& [encoding, body] : bodies) {
+            for (const bool isChunked : {false, true}) {
+                SCOPED_TRACE(std::string(start) + ", " + encoding + (isChunked ? ", chunked" : ", with a length"));
+                ASSERT_LT(body.size(), 64 * 1024);
+                std::ofstream(peakReset) << "5";
+                const double before = residentMegabytes(server.id(), "VmHWM:");
+                const support::HalfSentRequest request(server.address(),
+                                                       support::compressedRequest(start, encoding, body, isChunked));
+                // The library reads no chunked body of a DELETE, nor answers it from a route that reads one.
+                const bool isUnread = isChunked && std::string_view(start).starts_with("DELETE");
+                EXPECT_THAT(request.receive(std::chrono::seconds(10)).bytes,
+                            testing::StartsWith(isUnread ? "HTTP/1.1 404" : "HTTP/1.1 413"));
+                EXPECT_LT(residentMegabytes(server.id(), "VmHWM:") - before, 20);
+            }
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "ServerProcess.h"
 #include "WireClient.h"
+#include "base/Files.h"
+#include "server/storage/Database.h"
 
 namespace {
 
@@ -28,6 +31,18 @@ TEST(ServerProgram, SaysInOneLineWhyItCannotStart) {
     const std::string port = running.address().substr(running.address().rfind(':') + 1);
     ServerProcess refused(support::servedContentFolder(), data.path() + "second", port);
     ASSERT_EQ(refused.firstLine(), "sorvane-server cannot start: cannot listen on port " + port);
+    EXPECT_EQ(refused.end(0), 1);
+}
+
+TEST(ServerProgram, SaysWhichProgramMustLetGoOfTheDatabase) {
+    const support::TemporaryFolder data;
+    const std::string path = base::withTrailingSlash(data.path()) + "sorvane.db";
+    server::Database database(path);
+    const server::Transaction writing(database);
+    ServerProcess refused(support::servedContentFolder(), data.path());
+    EXPECT_EQ(refused.firstLine(), "sorvane-server cannot start: another program, server_tests (process " +
+                                       std::to_string(getpid()) + "), is writing the database " + path +
+                                       ": it must close the database (or be ended) before this server can use it");
     EXPECT_EQ(refused.end(0), 1);
 }
 

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "ServerFixture.h"
+#include "server/storage/AccountStore.h"
 #include "server/storage/Database.h"
 
 namespace {
@@ -134,6 +135,84 @@ TEST_F(ServerRetry, ThePlayersTokenBeforeHisLatestLoginWorksUntilTheNewOneIsFirs
     for (const WireClient* session : {&before, &lost, &used, static_cast<const WireClient*>(&client)}) {
         EXPECT_EQ(database.find(session->token), std::string::npos) << session->token;
     }
+}
+
+/// A login sent again is answered from its kept reply only while the access token in it would let a fresh login in.
+TEST_F(ServerRetry, ALoginSentAgainStartsASessionOnlyWhileItsAccessTokenHolds) {
+    ASSERT_EQ(client
+                  .plain("POST /account/register",
+                         R"({"account" : "fern", "password" :"dew drop", "email" :"fern@example.org"})")
+                  .status,
+              Status::Ok);
+    const auto newAccessToken = [&] {
+        return client.askForAccessToken("fern", "dew drop").as<model::UserInfo>().getToken();
+    };
+    const auto loginWith = [](const std::string& accessToken) {
+        return R"({"accessToken" : ")" + accessToken + R"(", "nickname" : "Fern"})";
+    };
+    const auto works = [](const WireClient& session) { return session.game("GET /user/emails").status == Status::Ok; };
+    const std::string expiring = newAccessToken();
+    local.advance(24h * 30 - 1h);
+    client.logInWith("POST /user/tolmek/register", loginWith(newAccessToken()));
+
+    struct Case {
+        const char* what;
+        std::function<void()> betweenTries;
+        std::string accessToken;
+        Status again;
+    };
+    const std::string held = newAccessToken();
+    for (const Case& login : std::vector<Case>{
+             {"expired", [&] { local.advance(2h); }, expiring, Status::AccountTokenRefused},
+             {"valid", [] {}, held, Status::Ok},
+             {"dropped",
+              [&] {
+                  for (int newer = 0; newer < server::AccountStore::kMostTokensOfAnAccount; ++newer) {
+                      newAccessToken();
+                  }
+              },
+              held, Status::AccountTokenRefused},
+         }) {
+        SCOPED_TRACE(login.what);
+        WireClient first{local.address()};
+        first.requestId = std::string("log in with a token that is ") + login.what;
+        const model::User user = first.logInWith("POST /user/tolmek/login", loginWith(login.accessToken));
+        login.betweenTries();
+        // Meanwhile the player logs in afresh and plays.
+        client.logInWith("POST /user/tolmek/login", loginWith(newAccessToken()));
+        ASSERT_TRUE(works(client));
+        const model::User booked = local.user(user.getId());
+
+        const WireReply reply = first.game("POST /user/tolmek/login", loginWith(login.accessToken));
+        ASSERT_EQ(reply.status, login.again);
+        if (login.again == Status::Ok) {
+            EXPECT_TRUE(reply.as<model::UserInfo>().getUser() == user) << "what the lost reply showed";
+            WireClient again = first;
+            again.token = reply.as<model::UserInfo>().getToken();
+            EXPECT_TRUE(works(again));
+        } else {
+            EXPECT_EQ(client.game("POST /user/tolmek/login", loginWith(login.accessToken)).status, login.again)
+                << "as a fresh login is answered";
+            EXPECT_TRUE(local.user(user.getId()) == booked) << "nothing changed";
+            EXPECT_TRUE(works(client)) << "the player's own session holds";
+        }
+    }
+}
+
+TEST_F(ServerRetry, TheTokenBeforeALoginWhoseTokenGoesUnusedEndsADayAfterIt) {
+    asNewPlayer();
+    const auto works = [](const WireClient& session) { return session.game("GET /user/emails").status == Status::Ok; };
+    const WireClient before = client;
+    client.logInDevice();
+    local.advance(23h);
+    EXPECT_TRUE(works(before));
+    // Another login that goes unused gives it no more time.
+    client.logInDevice();
+    local.advance(1h - 1ms);
+    EXPECT_TRUE(works(before));
+    local.advance(1ms);
+    EXPECT_FALSE(works(before));
+    EXPECT_TRUE(works(client));
 }
 
 /// Every file of the folder, as it stands on the disk.
