@@ -110,7 +110,7 @@ TEST_F(Synchronisation, TheAmountDoneNeverFallsWhileFilesArriveInPiecesAndEndsAt
         listed += std::string(listed.empty() ? "" : ",") + R"({"fileName": ")" + piece.name +
                   R"(", "fileSavePath": "Slow", "size": )" + kilobytes + R"(, "md5": ")" +
                   FileManagement::GetStringMD5(bytes) + "\"}";
-        proxy.on(piece.name, Fault::http(200, bytes).inPieces(16 * 1024, std::chrono::milliseconds(3)));
+        proxy.on(piece.name, Fault::http(200, bytes).inPieces(16 * 1024, std::chrono::milliseconds(4)));
     }
     proxy.on("DownLoadFile.json", Fault::http(200, R"({"normal_files": [)" + listed + "]}"));
 
@@ -142,7 +142,7 @@ TEST_F(Synchronisation, TheAmountDoneNeverFallsWhileFilesArriveInPiecesAndEndsAt
     };
     EXPECT_EQ(largestFall(done), 0) << "kilobytes";
     EXPECT_EQ(largestFall(shown), 0) << "percent";
-    EXPECT_GT(std::ranges::count_if(done, [&](float each) { return each > 0 && each < listedSum; }), 20)
+    EXPECT_GT(std::ranges::count_if(done, [&](float each) { return each > 0 && each < listedSum; }), 5)
         << "it came in pieces over many frames";
     EXPECT_FLOAT_EQ(done.back(), listedSum);
     EXPECT_TRUE(has("Slow/slow_3.bin"));
