@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "engine/widgets/PageView.h"
@@ -17,7 +19,17 @@ using namespace support;
 /// `scripts/run` shows what this prints, when there is no display.
 class Newcomer : public GameTest {
 protected:
-    void show(const std::string& what) { screenshot(_pictureNames + std::to_string(++_pictures) + "_" + what); }
+    void show(const std::string& what) {
+        _shown.push_back(_pictureNames + std::to_string(++_pictures) + "_" + what);
+        screenshot(_shown.back());
+    }
+
+    void printPictureNames() const {
+        std::printf("Screenshots, in %s:\n", screensFolder().c_str());
+        for (const std::string& name : _shown) {
+            std::printf("  %s.png\n", name.c_str());
+        }
+    }
 
     /// The journeys run side by side, and each saves its pictures under names of its own.
     void namePicturesAfter(const std::string& journey) { _pictureNames = "newcomer_" + journey + "_"; }
@@ -78,6 +90,7 @@ protected:
 private:
     std::string _pictureNames = "newcomer_";
     int _pictures = 0;
+    std::vector<std::string> _shown;
 };
 
 TEST_F(Newcomer, PlaysTheFirstSong) {
@@ -98,7 +111,7 @@ TEST_F(Newcomer, PlaysTheFirstSong) {
     std::printf("The server stored: stage %d passed, %d Gold (+%d), %d experience (+%d).\n",
                 stored.getCurrentChallengeGate(), stored.getGold(), stored.getGold() - before.getGold(),
                 stored.getExperience(), stored.getExperience() - before.getExperience());
-    std::printf("Screenshots: %snewcomer_[0-9]*.png\n", screensFolder().c_str());
+    printPictureNames();
 
     passScoreScene(*this);
     expectClientMatchesServer(*this);

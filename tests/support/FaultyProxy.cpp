@@ -71,6 +71,19 @@ void sendAll(int connection, std::string_view bytes) {
     }
 }
 
+void sendInPieces(int connection, std::string_view bytes, const Fault& fault) {
+    if (fault.pieceBytes == 0) {
+        sendAll(connection, bytes);
+        return;
+    }
+    while (!bytes.empty()) {
+        const std::size_t piece = std::min(fault.pieceBytes, bytes.size());
+        sendAll(connection, bytes.substr(0, piece));
+        bytes.remove_prefix(piece);
+        std::this_thread::sleep_for(fault.pauseAfterPiece);
+    }
+}
+
 /// Empty when the server cannot be reached.
 std::string askServer(int port, std::string request) {
     request.insert(request.find("\r\n"), "\r\nConnection: close");
@@ -148,6 +161,13 @@ Fault Fault::http(int code, const std::string& body, const std::string& headerLi
     return {[bytes](const Forward&) { return std::string(bytes); }};
 }
 
+Fault Fault::inPieces(std::size_t bytes, std::chrono::milliseconds pause) const {
+    Fault slow = *this;
+    slow.pieceBytes = bytes;
+    slow.pauseAfterPiece = pause;
+    return slow;
+}
+
 FaultyProxy::FaultyProxy(const std::string& serverAddress)
     : _serverPort(std::stoi(serverAddress.substr(serverAddress.rfind(':') + 1))),
       _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
@@ -210,7 +230,8 @@ void FaultyProxy::forgetRequests() {
 void FaultyProxy::serve(int connection) {
     const std::string message = receiveMessage(connection);
     if (isComplete(message)) {
-        sendAll(connection, admit(parse(message)).reply([&] { return askServer(_serverPort, message); }));
+        const Fault fault = admit(parse(message));
+        sendInPieces(connection, fault.reply([&] { return askServer(_serverPort, message); }), fault);
     }
 }
 

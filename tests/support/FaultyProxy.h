@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <mutex>
@@ -45,9 +47,15 @@ struct Fault {
     /// Any reply, such as a file, one of the account service or an HTTP error. Header lines end with CR LF.
     static Fault http(int code, const std::string& body = "", const std::string& headerLines = "");
 
+    /// The same reply, sent in pieces with a pause after each, as over a slow line.
+    Fault inPieces(std::size_t bytes, std::chrono::milliseconds pause) const;
+
     /// Yields the bytes that the game gets before the connection closes.
     std::function<std::string(const Forward&)> reply;
     bool waitsForRelease = false;
+    /// All at once when 0.
+    std::size_t pieceBytes = 0;
+    std::chrono::milliseconds pauseAfterPiece{0};
 };
 
 /// Stands between the game and a server, records every request and spoils those that a rule names.

@@ -209,7 +209,8 @@ void PageView::onDragEnded(float pointsPerSecond) {
 
     // However far or fast, one drag turns one page at most.
     int target = _dragBase;
-    if (std::abs(pointsPerSecond) >= kFlickPointsPerSecond) {
+    // A view with a threshold of its own turns by distance alone.
+    if (!_usesThreshold && std::abs(pointsPerSecond) >= kFlickPointsPerSecond) {
         target += pointsPerSecond < 0 ? 1 : -1;
     } else if (std::abs(draggedPoints) >= threshold) {
         target += draggedPoints > 0 ? 1 : -1;

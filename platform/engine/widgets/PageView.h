@@ -54,8 +54,9 @@ public:
     void setAlphaAndSizeCallback(PageCallback callback) { _pageCallback = std::move(callback); }
     /// Between the centres of neighbouring pages; 0 is the view's width.
     void setPageSpacing(float spacing);
-    /// How far a slow drag must go to turn the page, in points. It counts only while it is in use; otherwise a quarter
-    /// of the spacing does. A quick flick turns the page however short it is, and no drag turns more than one page.
+    /// How far a drag must go to turn the page, in points, however quick, while it is in use. Otherwise a slow drag
+    /// must go a quarter of the spacing, and a quick flick turns the page however short it is. No drag turns more
+    /// than one page.
     void setCustomScrollThreshold(float threshold) { _threshold = threshold; }
     void setUsingCustomScrollThreshold(bool inUse) { _usesThreshold = inUse; }
 

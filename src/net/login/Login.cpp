@@ -27,9 +27,8 @@ void Login::loginWithDeviceID() {
             turnToMainScene();
         } else if (status == kStatusDeviceNotRegistered) {
             registerDevicePanelShow();
-        } else {
-            showText(_servers.getGameServerErrorCodeMsg(status));
         }
+        // Any other answer leaves the login choice as it was, to be tapped again.
     };
     _servers.loginWithDeviceCode(getDeviceID(), whileAlive(this, react));
 }

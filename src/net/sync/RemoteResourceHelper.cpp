@@ -1,5 +1,6 @@
 #include "net/sync/RemoteResourceHelper.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/Files.h"
@@ -154,11 +155,19 @@ void RemoteResourceHelper::downloadAndHandleFile(const ResourceFile& file) {
     base::log("start download %s", file.savePath.c_str());
     _game.getRemoteServers()->download(
         file.name, [this, file](int, std::string bytes) { receiveFile(file, std::move(bytes)); },
-        [this](double, double receivedBytes) { _currentReceivedBytes = static_cast<float>(receivedBytes); },
+        [this, listedBytes = file.kilobytes * kBytesPerKilobyte](double, double receivedBytes) {
+            // A listed size is rounded, so the file may bring a little more than it; the amount done would fall by
+            // the difference when the file is counted by its listed size.
+            _currentReceivedBytes = std::min(static_cast<float>(receivedBytes), listedBytes);
+        },
         [this] { endDownload(); });
 }
 
 void RemoteResourceHelper::receiveFile(const ResourceFile& file, std::string bytes) {
+    // In one step, or the amount done would fall while the file is written and unpacked, and while it waits for the
+    // file before it, as the next download's progress begins.
+    _finishedKilobytes += file.kilobytes;
+    _currentReceivedBytes = 0;
     _arrived.push_back({file, std::move(bytes)});
     if (_arrived.size() == 1) {
         handleFile();
@@ -170,7 +179,6 @@ void RemoteResourceHelper::receiveFile(const ResourceFile& file, std::string byt
 void RemoteResourceHelper::handleFile() {
     ArrivedFile& arrived = _arrived.front();
     base::log("finish download %s", arrived.file.savePath.c_str());
-    _currentReceivedBytes = 0;
     auto work = [file = arrived.file, bytes = std::move(arrived.bytes),
                  decode = engine::FileUtils::getInstance().getDecoder()](const base::JobQueue::Abandoned&) {
         return install(file, bytes, decode);
@@ -192,7 +200,6 @@ void RemoteResourceHelper::finishHandleFile(bool installed) {
             base::log("finish run %s", file.savePath.c_str());
         }
         ++finish_normal_files;
-        _finishedKilobytes += file.kilobytes;
         endDownload();
     }
     if (!_arrived.empty()) {

@@ -82,6 +82,7 @@ private:
     /// Finished, or given up after their error was shown.
     int _endedDownloads = 0;
     float _totalKilobytes = 0;
+    /// Of the files whose bytes have all arrived, handled or not.
     float _finishedKilobytes = 0;
     float _currentReceivedBytes = 0;
 };

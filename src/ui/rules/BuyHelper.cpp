@@ -55,7 +55,12 @@ void BuyHelper::checkPrice(int currencyType, int price, const std::string& messa
     } else if (purse) {
         purse->offerTopUp(message);
     } else {
-        askPlayer(unlessMessage("UNKNOWN TYPE"), {});
+        // The value is taken as a top-up kind; the window shows none but its own kinds.
+        askPlayer(unlessMessage("UNKNOWN TYPE"), [currencyType] {
+            if (currencyType >= RechargeWindowType_Gold && currencyType <= RechargeWindowType_Muscle) {
+                RGame::getInstance()->showRechargeWindow(static_cast<RechargeWindowType>(currencyType));
+            }
+        });
     }
 }
 

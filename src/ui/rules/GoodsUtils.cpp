@@ -26,7 +26,8 @@ void grantAlbum(int albumId, AlbumCache& albums, MusicCache& musics) {
     }
 }
 
-/// A song's first chart is playable at once, and each later one once the chart before it has been cleared.
+/// A song's first chart is playable at once, since no clear could ever open it, and each later one once the chart
+/// before it has been cleared.
 bool isPlayableWhenBought(int schemeId, MusicCache& musics) {
     const model::Scheme* previous = nullptr;
     for (const model::Scheme& scheme : musics.getMusicBySchemeId(schemeId)->getSchemes()) {

@@ -125,11 +125,12 @@ std::vector<ShopItem> stockOf(GoodsType page, const GameCache& cache) {
 }
 
 std::string flagFrameOf(const ShopItem& item, bool hasMonthCard) {
-    if (item.owned) {
-        return "shop/yhd.png";
-    }
+    // The mark of rarity goes over the mark of ownership.
     if (item.rare) {
         return "shop/bxxd.png";
+    }
+    if (item.owned) {
+        return "shop/yhd.png";
     }
     return hasMonthCard && model::isDiscountable(item.goods) ? "shop/dazhe.png" : "";
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -7,6 +9,7 @@
 #include "core/util/FileManagement.h"
 #include "core/util/codec/Xxtea.h"
 #include "engine/files/FileUtils.h"
+#include "engine/widgets/LoadingBar.h"
 #include "net/stores/MusicCache.h"
 #include "net/sync/RemoteResourceHelper.h"
 #include "support/ClientTest.h"
@@ -84,6 +87,65 @@ TEST_F(Synchronisation, TheFirstStartDownloadsEverythingAndTheSecondNothing) {
     EXPECT_TRUE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Music, "teach_1.ogg", sum));
     EXPECT_FALSE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Normal, "teach_1.ogg", sum));
     EXPECT_FALSE(resources.isSameVersionForFile(RemoteResourceHelper::EFileType_Music, "other.ogg", ""));
+}
+
+// Over a slow line each file comes over many frames, and is written and unpacked over more.
+TEST_F(Synchronisation, TheAmountDoneNeverFallsWhileFilesArriveInPiecesAndEndsAtTheirSum) {
+    struct Piece {
+        std::string name;
+        std::size_t bytes;
+        /// As a list rounds it, which can be a little short of the file.
+        std::string listedKilobytes;
+    };
+    const std::vector<Piece> pieces = {
+        {"slow_1.zip", 0, "0"}, {"slow_2.bin", 150 * 1024 + 3, "150.00"}, {"slow_3.bin", 100 * 1024, "100"}};
+    std::string archive = base::readFile(servedContentFolder() + "Equips.zip").value();
+    std::string listed;
+    float listedSum = 0;
+    for (const Piece& piece : pieces) {
+        const std::string bytes = piece.bytes == 0 ? archive : std::string(piece.bytes, 'x');
+        const std::string kilobytes =
+            piece.bytes == 0 ? std::to_string(static_cast<double>(archive.size()) / 1024) : piece.listedKilobytes;
+        listedSum += std::stof(kilobytes);
+        listed += std::string(listed.empty() ? "" : ",") + R"({"fileName": ")" + piece.name +
+                  R"(", "fileSavePath": "Slow", "size": )" + kilobytes + R"(, "md5": ")" +
+                  FileManagement::GetStringMD5(bytes) + "\"}";
+        proxy.on(piece.name, Fault::http(200, bytes).inPieces(16 * 1024, std::chrono::milliseconds(4)));
+    }
+    proxy.on("DownLoadFile.json", Fault::http(200, R"({"normal_files": [)" + listed + "]}"));
+
+    start({.downloaded = false});
+    const RemoteResourceHelper& resources = *game().getRemoteRssourceHelper();
+    waitFor("updateBtn");
+    setWaitsForReplies(false);
+    tap("updateBtn");
+    std::vector<float> done;
+    std::vector<float> shown;
+    stepUntil(
+        [&] {
+            done.push_back(resources.getDoneKilobytes());
+            if (isShown("loadbar")) {
+                shown.push_back(find<engine::LoadingBar>("loadbar")->getPercent());
+            }
+            return state() != ESyncState_Downloading;
+        },
+        1e6);
+    setWaitsForReplies(true);
+
+    EXPECT_EQ(state(), ESyncState_FilesDone);
+    const auto largestFall = [](const std::vector<float>& frames) {
+        float fall = 0;
+        for (std::size_t frame = 1; frame < frames.size(); ++frame) {
+            fall = std::max(fall, frames[frame - 1] - frames[frame]);
+        }
+        return fall;
+    };
+    EXPECT_EQ(largestFall(done), 0) << "kilobytes";
+    EXPECT_EQ(largestFall(shown), 0) << "percent";
+    EXPECT_GT(std::ranges::count_if(done, [&](float each) { return each > 0 && each < listedSum; }), 5)
+        << "it came in pieces over many frames";
+    EXPECT_FLOAT_EQ(done.back(), listedSum);
+    EXPECT_TRUE(has("Slow/slow_3.bin"));
 }
 
 // The frame that brings the list goes on at once; a later one ends the check, with the sums taken in between.

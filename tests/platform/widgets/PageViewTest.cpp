@@ -67,6 +67,22 @@ TEST_F(PageViewTest, ADragTurnsPastTheThresholdAndReportsEachEventOnce) {
     EXPECT_THAT(events, testing::IsEmpty());
 }
 
+TEST_F(PageViewTest, AViewWithAThresholdOfItsOwnTurnsByDistanceAloneHoweverQuick) {
+    addPages(3);
+    view->setUsingCustomScrollThreshold(true);
+    view->setCustomScrollThreshold(kPageWidth / 6);
+    struct Case {
+        float distance;
+        int moves;
+        int page;
+    };
+    for (const Case each : {Case{30, 1, 0}, Case{45, 2, 0}, Case{55, 1, 1}, Case{55, 8, 2}}) {
+        drag(kMiddle, kMiddle - Vec2(each.distance, 0), each.moves);
+        advance(1);
+        EXPECT_EQ(view->getCurrentPageIndex(), each.page) << each.distance << " points in " << each.moves << " moves";
+    }
+}
+
 TEST_F(PageViewTest, AShortFlickTurnsAndCatchingThePagesContinuesThatTurn) {
     addPages(4);
     drag(kMiddle, kMiddle - Vec2(60, 0), 3);

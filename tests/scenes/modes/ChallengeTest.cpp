@@ -219,7 +219,13 @@ TEST_F(Challenge, GemsPassAGateUntilTheyRunShort) {
 TEST_F(Challenge, AGateAboveThePlayersLevelIsShownAndExplainedButCannotBeStarted) {
     logInAt(15, 4, 500, Guide::Fresh);
     openChapter(*this, 2);
+    EXPECT_THAT(hearGuide(*this), testing::IsEmpty()) << "the entry past the lessons says nothing";
+    selectGate(*this, 5);
+    selectGate(*this, 6);
     EXPECT_THAT(hearGuide(*this), ElementsAre(HasSubstr("needs a higher level")));
+    selectGate(*this, 5);
+    selectGate(*this, 6);
+    EXPECT_THAT(hearGuide(*this), testing::IsEmpty()) << "once";
     advance(1);
     screenshot("gates_locked");
     EXPECT_EQ(stateOf(6), "challenge_mode/gate_state_lock.png");

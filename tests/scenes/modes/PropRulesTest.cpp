@@ -21,7 +21,10 @@ TEST(PropRules, OffersWhatIsSoldAndUsableAndAtMostTwoSpecials) {
     add(4, 1, "0001");
     add(5, 1, "1111", GoodsType_Equip);
     add(6, 1, "");
+    // Kinds that a choice cannot hold; the fifth would pass for the random draw.
     add(7, 9, "1111");
+    add(8, 5, "1111");
+    add(9, 0, "1111");
     add(11, 4, "0000");
     add(12, 4, "1111");
     add(13, 4, "1111");

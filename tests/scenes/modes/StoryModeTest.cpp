@@ -1,4 +1,5 @@
 #include "core/GameManager.h"
+#include "core/Preference.h"
 #include "engine/widgets/ImageView.h"
 #include "net/stores/MusicCache.h"
 #include "support/ClientTest.h"
@@ -64,12 +65,28 @@ TEST_F(StoryMode, EveryGateOfAChapterCanBeStartedByANewPlayer) {
     }
 }
 
-TEST_F(StoryMode, ATapOnANeighbourOffersThatSong) {
+// Two clicks at once sound twice as loud as one.
+TEST_F(StoryMode, ATapOnANeighbourOffersThatSongWithOneClick) {
     logInAtGate(7);
+    game().getPreference()->setMusicSoundVolume(0);
     enter();
-    tapAt({1040, 290});
-    settle();
+    const auto loudnessOfTap = [this](engine::Vec2 point) {
+        advance(1);
+        takeLoudness();
+        tapAt(point);
+        settle();
+        return takeLoudness();
+    };
+    const int shown = selectedChart();
+    const float ownClick = loudnessOfTap(centerOf(std::to_string(shown) + "/music_pic"));
+    EXPECT_EQ(game().getGameManager()->schemeId, shown);
+    tapAndSettle("button_close");
+
+    const float neighbourClick = loudnessOfTap({1040, 290});
     EXPECT_EQ(game().getGameManager()->schemeId, 21);
+    EXPECT_GT(ownClick, 0.05F);
+    EXPECT_NEAR(neighbourClick, ownClick, 0.2F * ownClick);
+    EXPECT_EQ(selectedChart(), shown) << "the carousel stays where it was";
 }
 
 TEST_F(StoryMode, AGateWithoutSongsIsLockedAndEndsTheTrials) {

@@ -167,6 +167,16 @@ TEST_F(ScoreScene, ARefusedResultUnlocksNothingAndStillLetsThePlayerLeave) {
     waitForScene(RScene::EScene_FreeMode);
 }
 
+// As a lost play can earn: an empty box of rewards would look like one that failed to load.
+TEST_F(ScoreScene, AnAwardOfNothingShowsNoRewards) {
+    logInAsNewPlayer(*this);
+    proxy.on(kResultPath, Fault::answer(R"({"honour": 3, "awards": [{}]})"));
+    clearEasyChart();
+    hearGuide(*this);
+    EXPECT_FALSE(isShown("panel_award"));
+    EXPECT_TRUE(isShown("button_continue"));
+}
+
 TEST_F(ScoreScene, ThreeAwardsGrantNothingAndSoShowNothing) {
     logInAsNewPlayer(*this);
     const std::string award = R"({"gold": 5, "props": [{"id": 4, "count": 1}]})";

@@ -90,8 +90,9 @@ TEST_F(Welcome, ANewDeviceRegistersWithARolledNicknameAndIsKnownAtTheNextStart) 
     restart();
     reachLoginChoice(*this);
     proxy.on("/device/login", Fault::refuse(100099));
+    const std::vector<std::string> choice = shownTexts();
     tapAndSettle("quick_login");
-    expectNotice("ran into trouble");
+    EXPECT_EQ(shownTexts(), choice) << "a refusal other than the unknown device shows nothing";
     tapAndSettle("quick_login");
     expectInHubAs(nickname);
 }

@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "base/Files.h"
+#include "base/Json.h"
 #include "core/MsgManager.h"
 #include "model/RewardRecords.h"
 #include "net/json/RecordUtil.h"
@@ -37,6 +43,29 @@ protected:
         proxy.on(kSingleGoldDraw, Fault::answer(RecordUtil::toJSON(model::LotteryAward(shown, granted))));
     }
 };
+
+TEST_F(Chests, EachChestNamesEveryKindOfPrizeThatItsDrawsCanGive) {
+    const std::map<std::string_view, std::string> kindNames = {
+        {"gold", "gold"},    {"brokenChart", "gems"},     {"muscle", "stamina"},
+        {"props", "charms"}, {"headImages", "portraits"}, {"equips", "gear"},
+        {"pieces", "pieces"}};
+    open();
+    const base::JsonDocument prizes(base::readFile(servedContentFolder() + "catalogues/chests.json").value_or(""));
+    int kinds = 0;
+    for (const base::Json prize : prizes.root()) {
+        const std::string chest = "chest" + std::to_string(prize["currencyType"].asInt() + 1) + "/motto";
+        std::string words = textOf(chest);
+        std::ranges::transform(words, words.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        for (const auto& [kind, value] : prize.members()) {
+            if (kind != "currencyType" && kind != "weight") {
+                ++kinds;
+                ASSERT_TRUE(kindNames.contains(kind)) << kind;
+                EXPECT_THAT(words, testing::HasSubstr(kindNames.at(kind))) << chest << " gives " << kind;
+            }
+        }
+    }
+    EXPECT_GT(kinds, 20);
+}
 
 TEST_F(Chests, AFreeASingleAndATenfoldDrawAreBookedAsOnTheServer) {
     open();

@@ -14,7 +14,10 @@ constexpr int kForSixtyGold = 401;
 constexpr int kForFiveGems = 419;
 constexpr int kForRealMoney = 1;
 
-using Buying = ClientTest;
+class Buying : public ClientTest {
+protected:
+    model::Goods& goodsById(int id) const { return stores().getGoodsCache()->getGoods()->at(id); }
+};
 
 }  // namespace
 
@@ -69,17 +72,27 @@ TEST_F(Buying, YesToAShortfallOpensTheTopUpWindowOfThatCurrency) {
     EXPECT_THAT(proxy.requests(), IsEmpty());
 }
 
-TEST_F(Buying, AnUnknownCurrencyOrGoodsOpensNothingFurther) {
+// Of an unknown currency the value is taken as the kind of top-up window; only a kind that the window has opens it.
+TEST_F(Buying, YesToAnUnknownCurrencyOpensTheTopUpWindowOfThatKindIfThereIsOne) {
     logInWithoutHub();
     const std::vector<std::string> bareScreen = shownTexts();
+    ASSERT_EQ(goodsById(kForRealMoney).getCurrencyType(), RechargeWindowType_Muscle);
     BuyHelper::buyGoodsbyID(kForRealMoney, noteStatus());
     settle();
     EXPECT_TRUE(showsText("UNKNOWN TYPE"));
+    tapAndSettle("button_yes");
+    EXPECT_TRUE(showsText("More Stamina"));
+    tapAndSettle("close_btn");
+
+    goodsById(kForRealMoney).setCurrencyType(7);
+    BuyHelper::buyGoodsbyID(kForRealMoney, noteStatus());
+    settle();
     tapAndSettle("button_yes");
     BuyHelper::buyGoodsbyID(98765, noteStatus());
     settle();
     EXPECT_EQ(shownTexts(), bareScreen);
     EXPECT_THAT(proxy.requests(), IsEmpty());
+    EXPECT_THAT(statuses, IsEmpty());
 }
 
 TEST_F(Buying, ARandomPropNamesTheModeAndCostsTheDownloadedPriceOrTen) {

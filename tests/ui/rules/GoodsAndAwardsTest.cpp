@@ -36,6 +36,7 @@ TEST_F(Purchases, AnAlbumKeepsBestResultsAndUnlocks) {
     EXPECT_THAT(*cache.getAlbumCache()->getUserAlbums(), ElementsAre(7));
 }
 
+// A first chart bought alone is opened, or it could never be played.
 TEST_F(Purchases, AChartIsPlayableWhenItIsTheFirstOrFollowsAClearedOne) {
     musics.setSchemeScores(std::vector<model::SchemeScore>{{11, true, 900, 80, 2, 2}, {20, true, 0, 0, 0, 1}});
     for (const int schemeId : {10, 11, 12, 13, 21}) {

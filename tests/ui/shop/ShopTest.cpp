@@ -4,6 +4,7 @@
 #include "engine/widgets/PageView.h"
 #include "model/Pricing.h"
 #include "net/stores/AlbumCache.h"
+#include "net/stores/EquipCache.h"
 #include "net/stores/GoodsCache.h"
 #include "net/stores/HeadImageCache.h"
 #include "support/ClientTest.h"
@@ -103,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(EachKind, ShopPurchase, testing::Values(kAlbum, kChart,
 TEST_F(Shop, ShowsEachPageWithItsMarksAndDetails) {
     logInAsSamplePlayer(*this);
     stores().getHeadImageCache()->getHeadImageById(goods(kRareHeadImage).getProductId())->setQuality("S");
+    stores().getEquipCache()->getEquipById(goods(kOwnedEquip).getProductId())->setQuality("S");
     tapShopButton(*this);
     EXPECT_EQ(textOf("text_detail"), "Seedling Pack");
     EXPECT_TRUE(showsText("X1000"));
@@ -131,6 +133,7 @@ TEST_F(Shop, ShowsEachPageWithItsMarksAndDetails) {
     openShopPage(*this, GoodsType_Equip);
     EXPECT_EQ(textOf("prop_desc"), "Life +10");
     screenshot("shop_gear");
+    EXPECT_EQ(flagOf(kOwnedEquip), "shop/bxxd.png") << "owned, and rare";
 
     tapBack(*this);
     EXPECT_FALSE(isShown("market"));

@@ -115,7 +115,8 @@ void RSceneChallengeMode::displayCurGate() {
     const bool isReached = selectedIndex() <= nextGateIndex(user);
     widget("panel_locked/text_gate_first")->setVisible(!isReached);
     widget("panel_locked/text_level_first")->setVisible(isReached);
-    // While the scene is being built, a dialog would go to the scene before it.
+    // While the scene is being built, a dialog would go to the scene before it and be lost with it, although counted
+    // as seen. It waits for the player's next choice of a gate.
     if (!getGame()->isTurningScene()) {
         guideLevelRequirement();
     }
@@ -178,9 +179,11 @@ void RSceneChallengeMode::guideLayout() {
     if (!guide.isOpen() || _gate == nullptr) {
         return;
     }
+    // Beyond the lessons the entry has nothing to say.
     if (passed < 0 || passed >= model::kLastTeachingGate) {
-        guideLevelRequirement();
-    } else if (passed != 1) {
+        return;
+    }
+    if (passed != 1) {
         guide.showHint(kLessonHints.at(passed), whileAlive(this, [this] { markStartPanel(); }),
                        RUIComGuide::POSITION_RIGHT);
     } else if (guide.showFirstTime(kGuideReplay, MultiLanguage::EDescriptionType_GuideHint_5,

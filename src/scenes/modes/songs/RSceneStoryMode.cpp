@@ -139,14 +139,12 @@ void RSceneStoryMode::showLevelsOf(const model::Music& song) const {
     }
 }
 
+// A side page's picture takes a tap too: its own chart is played, without turning the carousel to it.
 void RSceneStoryMode::enterGame(int schemeId) {
-    if (schemeId != getSelectedSchemeId()) {
-        scrollToPageNamed(shownCarousel(), std::to_string(schemeId));
-    }
     SoundEffectHelper::playEffect(EnumSoundEffects_CommonButton);
     base::log("enter Game.");
     getGame()->getGameManager()->storyGate = getGame()->getUser().getCurrentStoryGate();
-    openSelectProp(EGameMode_Story);
+    openSelectProp(EGameMode_Story, schemeId);
 }
 
 void RSceneStoryMode::guideLayout() const {

@@ -70,8 +70,7 @@ void SongModeScene::showDifficulty(int difficulty, const model::Music& wantedSon
     }
 }
 
-void SongModeScene::openSelectProp(EGameMode mode) {
-    const int schemeId = getSelectedSchemeId();
+void SongModeScene::openSelectProp(EGameMode mode, int schemeId) {
     if (schemeId == 0) {
         return;
     }

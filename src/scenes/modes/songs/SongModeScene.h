@@ -41,7 +41,8 @@ protected:
     void showDifficulty(int difficulty, const model::Music& wantedSong);
 
     /// These do nothing without a chart.
-    void openSelectProp(EGameMode mode);
+    void openSelectProp(EGameMode mode) { openSelectProp(mode, getSelectedSchemeId()); }
+    void openSelectProp(EGameMode mode, int schemeId);
     void openSongCard(int schemeId);
 
 private:
