@@ -9,6 +9,7 @@
 
 #include "audio/Mixer.h"
 #include "base/Log.h"
+#include "base/Stalls.h"
 
 namespace audio {
 namespace {
@@ -46,7 +47,7 @@ public:
     /// takes no longer than setting a flag.
     void wake() {
         {
-            const std::lock_guard lock(_mutex);
+            const auto lock = base::takeSharedLock(_mutex);
             _woken = true;
         }
         _sleeper.notify_one();
