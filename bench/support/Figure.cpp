@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <limits>
 #include <map>
+
+#include "base/Stalls.h"
 
 namespace bench {
 namespace {
@@ -104,6 +107,10 @@ double wallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double onPurposeMs() {
+    return base::onPurposeSeconds() * 1000;
+}
+
 double median(std::vector<double> values) {
     const auto middle = values.begin() + std::ssize(values) / 2;
     std::ranges::nth_element(values, middle);
@@ -128,6 +135,9 @@ bool add(const char* name, void (*run)()) {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The software renderer rasterises on the thread that draws, rather than on threads of its own, so that a frame's
+    // drawing is that thread's time, as the reference frame's is.
+    setenv("LP_NUM_THREADS", "0", 1);
     if (argc > 1) {
         const std::string name = argv[1];
         return name == "--help" || name == "-h" ? bench::listAll() : bench::runHere(name);
