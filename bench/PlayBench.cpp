@@ -202,7 +202,7 @@ PlayFrames slowestFramesOfAPlay(Game& game, const std::function<void()>& start) 
         const bool showsMore = director.getRunningScene()->isDrawnWhole();
         director.draw();
         glFinish();
-        const double stallMs = base::Stalls::takeLongestSeconds() * 1000;
+        const double stallMs = bench::takeLongestStall() * 1000;
         if (isCounting && showsMore) {
             slowest.slowestMs = std::max(slowest.slowestMs, bench::onPurposeMs() - startMs);
             slowest.longestStallMs = std::max(slowest.longestStallMs, stallMs);

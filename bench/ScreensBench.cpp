@@ -44,7 +44,7 @@ public:
             frame();
             engine::Director::getInstance().draw();
             glFinish();
-            _longestStallSeconds = std::max(_longestStallSeconds, base::Stalls::takeLongestSeconds());
+            _longestStallSeconds = std::max(_longestStallSeconds, bench::takeLongestStall());
         });
     }
     ~DrawnFrames() { _driver.setAroundFrame(nullptr); }
@@ -69,7 +69,7 @@ void leaveFor(GameDriver& driver, SceneIds::EScene id, double& longestStallSecon
     }
     engine::Director::getInstance().draw();
     glFinish();
-    longestStallSeconds = std::max(longestStallSeconds, base::Stalls::takeLongestSeconds());
+    longestStallSeconds = std::max(longestStallSeconds, bench::takeLongestStall());
     driver.game().turnToScene(id);
 }
 
@@ -138,7 +138,7 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
         const double wallMs = bench::wallMs() - wallStartMs;
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
         slowest.slowestMs = showsMore ? std::max(slowest.slowestMs, tookMs) : slowest.slowestMs;
-        slowest.longestStallMs = std::max(slowest.longestStallMs, base::Stalls::takeLongestSeconds() * 1000);
+        slowest.longestStallMs = std::max(slowest.longestStallMs, bench::takeLongestStall() * 1000);
         slowest.lastsSeconds += turning ? std::max(wallMs / 1000, double{support::kFrameSeconds}) : 0;
         // The loading scene may turn to the play within these frames.
         framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
@@ -163,13 +163,14 @@ SORVANE_BENCH(ScreenFrames) {
             director.draw();
             mostCalls = std::max(mostCalls, director.getRenderer().getStatistics().drawCalls);
         });
-        longestStallSeconds = std::max(longestStallSeconds, base::Stalls::takeLongestSeconds());
+        longestStallSeconds = std::max(longestStallSeconds, bench::takeLongestStall());
         referenceSeconds.push_back(times.referenceSeconds);
         bench::atMost(name, times.ratio(), 1.5, "x the reference frame");
         bench::atMost("", mostCalls, 80, "draw calls");
     });
     bench::atMost("the game thread's longest stall in a frame of the tour",
                   longestStallSeconds / bench::median(referenceSeconds), 0.1, "x the reference frame");
+    bench::noteStallKinds(bench::median(referenceSeconds));
 }
 
 SORVANE_BENCH(SceneBuilding) {
@@ -221,4 +222,5 @@ SORVANE_BENCH(SceneBuilding) {
     }
     bench::atMost("the game thread's longest stall in a frame of the switches", longestStallMs / frameMs, 0.05,
                   "x the reference frame");
+    bench::noteStallKinds(frameMs / 1000);
 }

@@ -19,6 +19,7 @@ namespace bench {
 namespace {
 
 bool anyLimitMissed = false;
+base::Stalls::Longest longestStall;
 
 std::map<std::string, void (*)()>& benchmarks() {
     static std::map<std::string, void (*)()> all;
@@ -109,6 +110,22 @@ double wallMs() {
 
 double onPurposeMs() {
     return base::onPurposeSeconds() * 1000;
+}
+
+double takeLongestStall() {
+    const base::Stalls::Longest longest = base::Stalls::takeLongest();
+    longestStall = longest.seconds > longestStall.seconds ? longest : longestStall;
+    return longest.seconds;
+}
+
+void noteStallKinds(double referenceSeconds) {
+    for (std::size_t kind = 0; kind < base::Stalls::kKindCount; ++kind) {
+        if (longestStall.secondsByKind[kind] > 0) {
+            note(std::string("  of which ") + std::string(base::Stalls::nameOf(static_cast<base::Stalls::Kind>(kind))),
+                 longestStall.secondsByKind[kind] / referenceSeconds, "x the reference frame");
+        }
+    }
+    longestStall = {};
 }
 
 double median(std::vector<double> values) {

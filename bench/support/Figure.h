@@ -40,6 +40,13 @@ double wallMs();
 /// benchmarks have the software renderer draw on the calling thread, so that its drawing is counted there as well.
 double onPurposeMs();
 
+/// The game thread's longest stall in a frame since the last call (`base::Stalls::takeLongest`), in seconds. The
+/// longest of all that it returned is kept, with its share of each kind, for `noteStallKinds`.
+double takeLongestStall();
+/// Notes the share of each kind in the longest stall that `takeLongestStall` returned since the last call, as a ratio
+/// to the reference, and forgets it.
+void noteStallKinds(double referenceSeconds);
+
 /// The middle one of the values.
 double median(std::vector<double> values);
 
