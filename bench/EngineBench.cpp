@@ -48,7 +48,7 @@ SORVANE_BENCH(EngineFrame) {
         director.step(1.0f / 60);
         director.draw();
     });
-    bench::note("the reference frame", times.referenceSeconds * 1000, "ms of processor time");
+    bench::note("the reference frame", times.referenceSeconds * 1000, "ms of the game thread's own time");
     bench::atMost("the same picture of engine sprites", times.ratio(), 1.25, "x the reference frame");
     bench::atMost("its draw calls", director.getRenderer().getStatistics().drawCalls, 6, "calls");
 

@@ -182,9 +182,10 @@ struct PlayFrames {
     double longestStallMs = 0;
 };
 
-/// The slowest frame, drawn and finished, in wall time, from the first of the scene that leads into the play to the
-/// score scene, among those that show more than the shut cover alone; and the most time that the game's thread spent
-/// on pictures in one of them. `start` leads to the play through the menus, whose boxes are the screen tour's.
+/// The slowest frame, drawn and finished, in the game thread's own time (`bench::onPurposeMs`), from the first of the
+/// scene that leads into the play to the score scene, among those that show more than the shut cover alone; and the
+/// most time that the game's thread stalled in one of them. `start` leads to the play through the menus, whose boxes
+/// are the screen tour's.
 PlayFrames slowestFramesOfAPlay(Game& game, const std::function<void()>& start) {
     PlayFrames slowest;
     bool isCounting = false;
@@ -196,14 +197,14 @@ PlayFrames slowestFramesOfAPlay(Game& game, const std::function<void()>& start) 
         const SceneIds::EScene scene = game.scene()->getSceneModel();
         isCounting = (isCounting || scene == RScene::EScene_Loading || scene == RScene::EScene_GamePlay) &&
                      scene != RScene::EScene_ScoreMark;
-        const double startMs = bench::wallMs();
+        const double startMs = bench::onPurposeMs();
         frame();
         const bool showsMore = director.getRunningScene()->isDrawnWhole();
         director.draw();
         glFinish();
-        const double stallMs = base::Stalls::takeLongestSeconds() * 1000;
+        const double stallMs = bench::takeLongestStall() * 1000;
         if (isCounting && showsMore) {
-            slowest.slowestMs = std::max(slowest.slowestMs, bench::wallMs() - startMs);
+            slowest.slowestMs = std::max(slowest.slowestMs, bench::onPurposeMs() - startMs);
             slowest.longestStallMs = std::max(slowest.longestStallMs, stallMs);
         }
     });
@@ -232,9 +233,8 @@ SORVANE_BENCH(PlayWholeFrames) {
     for (const auto& [what, frames] : {std::pair("a lesson", lesson), {"a song", song}}) {
         bench::atMost(std::string("the slowest frame of ") + what + " at effect level 2", frames.slowestMs / frameMs,
                       1.5, "x the reference frame");
-        bench::atMost(
-            std::string("the game thread's longest stall on pictures in a frame of ") + what + " at effect level 2",
-            frames.longestStallMs / frameMs, 0.05, "x the reference frame");
+        bench::atMost(std::string("the game thread's longest stall in a frame of ") + what + " at effect level 2",
+                      frames.longestStallMs / frameMs, 0.05, "x the reference frame");
     }
 }
 

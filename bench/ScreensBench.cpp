@@ -44,7 +44,7 @@ public:
             frame();
             engine::Director::getInstance().draw();
             glFinish();
-            _longestStallSeconds = std::max(_longestStallSeconds, base::Stalls::takeLongestSeconds());
+            _longestStallSeconds = std::max(_longestStallSeconds, bench::takeLongestStall());
         });
     }
     ~DrawnFrames() { _driver.setAroundFrame(nullptr); }
@@ -59,15 +59,17 @@ private:
 };
 
 /// Leaves for a scene that shares no picture with `id`, so that all of that one's are read and decoded again, drawing
-/// each frame as the game does, so that the scene left has its pictures as a player would find them.
-void leaveFor(GameDriver& driver, SceneIds::EScene id) {
+/// each frame as the game does, so that the scene left has its pictures as a player would find them. That switch is
+/// one of the switches too: the longest stall of its frames raises `longestStallSeconds`.
+void leaveFor(GameDriver& driver, SceneIds::EScene id, double& longestStallSeconds) {
     {
-        const DrawnFrames drawn(driver);
+        DrawnFrames drawn(driver);
         driver.goToScene(id == RScene::EScene_Logo ? RScene::EScene_Main : RScene::EScene_Logo);
+        longestStallSeconds = std::max(longestStallSeconds, drawn.takeLongestStallSeconds());
     }
     engine::Director::getInstance().draw();
     glFinish();
-    base::Stalls::takeLongestSeconds();
+    longestStallSeconds = std::max(longestStallSeconds, bench::takeLongestStall());
     driver.game().turnToScene(id);
 }
 
@@ -77,9 +79,9 @@ bool isMade(GameDriver& driver, SceneIds::EScene id) {
 
 /// The game thread's time from the frame that makes the scene to its first picture, with the replies that fill its
 /// lists. The pictures that it decodes beside the workers behind the shut cover are not the scene's building.
-double sceneBuildMs(GameDriver& driver, SceneIds::EScene id) {
+double sceneBuildMs(GameDriver& driver, SceneIds::EScene id, double& longestStallSeconds) {
     constexpr int kFramesBehindTheCover = 5;
-    leaveFor(driver, id);
+    leaveFor(driver, id, longestStallSeconds);
     double startMs = 0;
     double startPicturesMs = 0;
     driver.stepUntil([&] {
@@ -94,17 +96,22 @@ double sceneBuildMs(GameDriver& driver, SceneIds::EScene id) {
     }
     engine::Director::getInstance().draw();
     const double picturesMs = engine::PictureStalls::besideWorkersCpuSeconds() * 1000 - startPicturesMs;
-    return bench::threadCpuMs() - startMs - picturesMs;
+    const double tookMs = bench::threadCpuMs() - startMs - picturesMs;
+    // These steps were not drawn one by one, so their stalls add up in the one frame drawn; the same switch is drawn
+    // frame by frame next, for the switches' figures.
+    base::Stalls::takeLongestSeconds();
+    return tookMs;
 }
 
 struct SwitchFrames {
-    /// In processor time, while the cover closes over the old scene and opens over the new one; the frame that makes
-    /// the new scene is the figure above.
+    /// In the game thread's own time (`bench::onPurposeMs`), while the cover closes over the old scene and opens over
+    /// the new one; the frame that makes the new scene is the figure above.
     double slowestCoverMs = 0;
-    /// In wall time, from the frame of the tap that asks for the scene until the cover has opened and the new scene
-    /// has had three frames, among the frames that show more than the shut cover alone: those may be spent loading.
+    /// In the game thread's own time, from the frame of the tap that asks for the scene until the cover has opened and
+    /// the new scene has had three frames, among the frames that show more than the shut cover alone: those may be
+    /// spent loading.
     double slowestMs = 0;
-    /// The most time that the game's thread spent on pictures in one of those frames.
+    /// The most time that the game's thread stalled in one of those frames, or in a frame of the switch before.
     double longestStallMs = 0;
     /// From the tap until the cover has opened, with each frame taking at least a 60th of a second, as in a window.
     double lastsSeconds = 0;
@@ -113,24 +120,25 @@ struct SwitchFrames {
 /// The game thread's longest frames of a switch, drawn and finished.
 SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
     constexpr int kFramesOfTheNewScene = 3;
-    leaveFor(driver, id);
-    SwitchFrames slowest;
+    double leavingStallSeconds = 0;
+    leaveFor(driver, id, leavingStallSeconds);
+    SwitchFrames slowest{.longestStallMs = leavingStallSeconds * 1000};
     int framesOfTheNewScene = 0;
     while (driver.game().isTurningScene() || framesOfTheNewScene < kFramesOfTheNewScene) {
         const bool underTheCover = driver.game().isTurningScene() && framesOfTheNewScene > 0;
         const bool turning = driver.game().isTurningScene();
-        const double startMs = bench::threadCpuMs();
+        const double startMs = bench::onPurposeMs();
         const double wallStartMs = bench::wallMs();
         driver.step();
         engine::Director& director = engine::Director::getInstance();
         const bool showsMore = director.getRunningScene()->isDrawnWhole();
         director.draw();
         glFinish();
-        const double tookMs = bench::threadCpuMs() - startMs;
+        const double tookMs = bench::onPurposeMs() - startMs;
         const double wallMs = bench::wallMs() - wallStartMs;
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
-        slowest.slowestMs = showsMore ? std::max(slowest.slowestMs, wallMs) : slowest.slowestMs;
-        slowest.longestStallMs = std::max(slowest.longestStallMs, base::Stalls::takeLongestSeconds() * 1000);
+        slowest.slowestMs = showsMore ? std::max(slowest.slowestMs, tookMs) : slowest.slowestMs;
+        slowest.longestStallMs = std::max(slowest.longestStallMs, bench::takeLongestStall() * 1000);
         slowest.lastsSeconds += turning ? std::max(wallMs / 1000, double{support::kFrameSeconds}) : 0;
         // The loading scene may turn to the play within these frames.
         framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
@@ -155,13 +163,14 @@ SORVANE_BENCH(ScreenFrames) {
             director.draw();
             mostCalls = std::max(mostCalls, director.getRenderer().getStatistics().drawCalls);
         });
-        longestStallSeconds = std::max(longestStallSeconds, base::Stalls::takeLongestSeconds());
+        longestStallSeconds = std::max(longestStallSeconds, bench::takeLongestStall());
         referenceSeconds.push_back(times.referenceSeconds);
         bench::atMost(name, times.ratio(), 1.5, "x the reference frame");
         bench::atMost("", mostCalls, 80, "draw calls");
     });
-    bench::atMost("the game thread's longest stall on pictures in a frame of the tour",
+    bench::atMost("the game thread's longest stall in a frame of the tour",
                   longestStallSeconds / bench::median(referenceSeconds), 0.1, "x the reference frame");
+    bench::noteStallKinds(bench::median(referenceSeconds));
 }
 
 SORVANE_BENCH(SceneBuilding) {
@@ -184,7 +193,9 @@ SORVANE_BENCH(SceneBuilding) {
         referenceMs.push_back(reference.medianSeconds() * 1000);
         for (const auto& [id, make] : gameScenes()) {
             if (id != RScene::EScene_GamePlay) {
-                const double tookMs = sceneBuildMs(driver, id);
+                double buildingStallSeconds = 0;
+                const double tookMs = sceneBuildMs(driver, id, buildingStallSeconds);
+                longestStallMs = std::max(longestStallMs, buildingStallSeconds * 1000);
                 bestMs[id] = round == 0 ? tookMs : std::min(bestMs[id], tookMs);
                 const SwitchFrames frames = switchFrames(driver, id);
                 slowestCoverMs = round == 0 ? std::max(slowestCoverMs, frames.slowestCoverMs) : slowestCoverMs;
@@ -198,7 +209,7 @@ SORVANE_BENCH(SceneBuilding) {
         }
     }
     const double frameMs = bench::median(referenceMs);
-    bench::note("the reference frame", frameMs, "ms of processor time");
+    bench::note("the reference frame", frameMs, "ms of the game thread's own time");
     for (const auto& [id, tookMs] : bestMs) {
         bench::atMost(kSceneNames.at(id), tookMs, 100, "ms");
         bench::atMost("", tookMs / frameMs, 1.5, "x the reference frame");
@@ -209,6 +220,7 @@ SORVANE_BENCH(SceneBuilding) {
                       "x the reference frame");
         bench::note("", shortestSwitchSeconds.at(id), "s from the tap until the cover has opened");
     }
-    bench::atMost("the game thread's longest stall on pictures in a frame of the switches", longestStallMs / frameMs,
-                  0.05, "x the reference frame");
+    bench::atMost("the game thread's longest stall in a frame of the switches", longestStallMs / frameMs, 0.05,
+                  "x the reference frame");
+    bench::noteStallKinds(frameMs / 1000);
 }

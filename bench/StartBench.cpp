@@ -27,8 +27,8 @@ bool showsTheHub(GameDriver& driver) {
 }
 
 struct Start {
-    /// In wall time, the game thread's longest frame, updated and drawn, from the first frame that shows the title
-    /// until the hub is shown, among those that show more than the still, shut cover.
+    /// In the game thread's own time (`bench::onPurposeMs`), its longest frame, updated and drawn, from the first frame
+    /// that shows the title until the hub is shown, among those that show more than the still, shut cover.
     double slowestFrameMs = 0;
     /// Measured while the game's window is open, as the game's end leaves no drawing context.
     double referenceFrameMs = 0;
@@ -41,12 +41,12 @@ Start timeAStart(GameDriver& driver, const support::GameOptions& options) {
     bool ended = false;
     Start start;
     driver.setAroundFrame([&](const std::function<void()>& frame) {
-        const double startMs = bench::wallMs();
+        const double startMs = bench::onPurposeMs();
         frame();
         const bool shown = showsTheScene();
         director.draw();
         glFinish();
-        const double tookMs = bench::wallMs() - startMs;
+        const double tookMs = bench::onPurposeMs() - startMs;
         counting = !ended && (counting || (shown && driver.scene()->getSceneModel() == RScene::EScene_WelcomePage));
         start.slowestFrameMs = counting && shown ? std::max(start.slowestFrameMs, tookMs) : start.slowestFrameMs;
         ended = ended || (counting && showsTheHub(driver));
@@ -82,7 +82,7 @@ SORVANE_BENCH(StartFrames) {
         }
     }
     const double frameMs = bench::median(referenceMs);
-    bench::note("the reference frame", frameMs, "ms of processor time");
+    bench::note("the reference frame", frameMs, "ms of the game thread's own time");
     bench::atMost("the slowest frame of a start, with the files checked", checkedMs / frameMs, 1.0,
                   "x the reference frame");
     bench::atMost("the slowest frame of a start, with a new data folder", newFolderMs / frameMs, 1.0,

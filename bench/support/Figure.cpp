@@ -7,15 +7,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <exception>
 #include <limits>
 #include <map>
 
+#include "base/Stalls.h"
+
 namespace bench {
 namespace {
 
 bool anyLimitMissed = false;
+base::Stalls::Longest longestStall;
 
 std::map<std::string, void (*)()>& benchmarks() {
     static std::map<std::string, void (*)()> all;
@@ -104,6 +108,26 @@ double wallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double onPurposeMs() {
+    return base::onPurposeSeconds() * 1000;
+}
+
+double takeLongestStall() {
+    const base::Stalls::Longest longest = base::Stalls::takeLongest();
+    longestStall = longest.seconds > longestStall.seconds ? longest : longestStall;
+    return longest.seconds;
+}
+
+void noteStallKinds(double referenceSeconds) {
+    for (std::size_t kind = 0; kind < base::Stalls::kKindCount; ++kind) {
+        if (longestStall.secondsByKind[kind] > 0) {
+            note(std::string("  of which ") + std::string(base::Stalls::nameOf(static_cast<base::Stalls::Kind>(kind))),
+                 longestStall.secondsByKind[kind] / referenceSeconds, "x the reference frame");
+        }
+    }
+    longestStall = {};
+}
+
 double median(std::vector<double> values) {
     const auto middle = values.begin() + std::ssize(values) / 2;
     std::ranges::nth_element(values, middle);
@@ -128,6 +152,9 @@ bool add(const char* name, void (*run)()) {
 
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The software renderer rasterises on the thread that draws, rather than on threads of its own, so that a frame's
+    // drawing is that thread's time, as the reference frame's is.
+    setenv("LP_NUM_THREADS", "0", 1);
     if (argc > 1) {
         const std::string name = argv[1];
         return name == "--help" || name == "-h" ? bench::listAll() : bench::runHere(name);

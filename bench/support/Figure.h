@@ -34,6 +34,19 @@ double threadCpuMs();
 /// Time on the steady clock, in which a thread that waits on another still spends its frame.
 double wallMs();
 
+/// The calling thread's own time: the steady clock without the time that the thread was ready to run while others
+/// had the processor (`base::onPurposeSeconds`). It counts what the thread worked, slept or waited for, as a frame
+/// does, but not what the neighbours cost it, so a maximum of it gives the same verdict on a busy machine. The
+/// benchmarks have the software renderer draw on the calling thread, so that its drawing is counted there as well.
+double onPurposeMs();
+
+/// The game thread's longest stall in a frame since the last call (`base::Stalls::takeLongest`), in seconds. The
+/// longest of all that it returned is kept, with its share of each kind, for `noteStallKinds`.
+double takeLongestStall();
+/// Notes the share of each kind in the longest stall that `takeLongestStall` returned since the last call, as a ratio
+/// to the reference, and forgets it.
+void noteStallKinds(double referenceSeconds);
+
 /// The middle one of the values.
 double median(std::vector<double> values);
 

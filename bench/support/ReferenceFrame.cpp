@@ -136,12 +136,12 @@ constexpr int kRounds = 21;
 
 double secondsPerFrame(const std::function<void()>& work) {
     constexpr int kFramesPerRound = 2;
-    const double start = cpuSeconds();
+    const double startMs = onPurposeMs();
     for (int count = 0; count < kFramesPerRound; ++count) {
         work();
         glFinish();
     }
-    return (cpuSeconds() - start) / kFramesPerRound;
+    return (onPurposeMs() - startMs) / 1000 / kFramesPerRound;
 }
 
 }  // namespace

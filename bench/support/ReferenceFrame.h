@@ -33,10 +33,12 @@ public:
 
         double ratio() const { return frameSeconds / referenceSeconds; }
     };
-    /// The processor time of one call of `frame`, with the drawing it causes, beside that of the reference frame.
-    /// The two are measured in short turns, so that a busy machine slows both alike, and the median turn counts.
+    /// The calling thread's own time (`onPurposeMs`) of one call of `frame`, with the drawing it causes and finishes,
+    /// beside that of the reference frame. The two are measured in short turns, so that a busy machine slows both
+    /// alike, and the median turn counts.
     Comparison compare(const std::function<void()>& frame) const;
-    /// The processor time of the reference frame alone, the median of as many turns.
+    /// The calling thread's own time of the reference frame alone, drawn and finished, the median of as many turns:
+    /// measured as the maxima of frames and stalls held against it are.
     double medianSeconds() const;
 
 private:

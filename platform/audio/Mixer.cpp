@@ -7,6 +7,7 @@
 #include "audio/Stream.h"
 #include "audio/Voice.h"
 #include "base/Files.h"
+#include "base/Stalls.h"
 
 namespace audio {
 
@@ -19,9 +20,14 @@ std::unique_ptr<Voice> Mixer::openStream(const std::string& path, StreamStart st
     if (!base::isFile(path)) {
         return nullptr;
     }
-    auto stream = std::make_shared<Stream>(path, _streamBufferMs, start);
+    std::shared_ptr<Stream> stream;
     {
-        const std::lock_guard lock(_streamsMutex);
+        // Opening reads the file's headers.
+        const base::Stalls::Timer timer(base::Stalls::Kind::Stream);
+        stream = std::make_shared<Stream>(path, _streamBufferMs, start);
+    }
+    {
+        const auto lock = base::takeSharedLock(_streamsMutex);
         std::erase_if(_streams, std::mem_fn(&std::weak_ptr<Stream>::expired));
         _streams.push_back(stream);
     }
@@ -29,12 +35,12 @@ std::unique_ptr<Voice> Mixer::openStream(const std::string& path, StreamStart st
 }
 
 Listener Mixer::listener() const {
-    const std::lock_guard lock(_mutex);
+    const auto lock = base::takeSharedLock(_mutex);
     return _listener;
 }
 
 void Mixer::setListener(const Listener& listener) {
-    const std::lock_guard lock(_mutex);
+    const auto lock = base::takeSharedLock(_mutex);
     _listener = listener;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "audio/Mixer.h"
 #include "base/Log.h"
+#include "base/Stalls.h"
 
 namespace audio {
 namespace {
@@ -46,7 +48,7 @@ public:
     /// takes no longer than setting a flag.
     void wake() {
         {
-            const std::lock_guard lock(_mutex);
+            const auto lock = base::takeSharedLock(_mutex);
             _woken = true;
         }
         _sleeper.notify_one();
@@ -87,24 +89,40 @@ public:
 
 private:
     bool openDevice(Mixer& mixer) {
+        _mixer = &mixer;
         SDL_AudioSpec format{};
         format.freq = kSampleRate;
         format.format = AUDIO_F32SYS;
         format.channels = kChannels;
         format.samples = kBlockFrames;
-        format.userdata = &mixer;
+        format.userdata = this;
         format.callback = [](void* owner, Uint8* bytes, int byteCount) {
-            static_cast<Mixer*>(owner)->mix({reinterpret_cast<float*>(bytes), byteCount / sizeof(float)});
+            auto& output = *static_cast<RealTimeOutput*>(owner);
+            output._mixer->mix({reinterpret_cast<float*>(bytes), byteCount / sizeof(float)});
+            output._mixed.store(true, std::memory_order_release);
         };
         _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (_device != 0) {
             SDL_PauseAudioDevice(_device, 0);
+            awaitFirstBlock();
         }
         return _device != 0;
     }
 
+    /// The device's thread reads SDL's settings as it starts, unguarded, and the window changes them as it opens, so
+    /// the program goes on once that thread has mixed its first block; a device that is slower than that is let be.
+    void awaitFirstBlock() const {
+        constexpr auto kLongestWait = 500ms;
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        while (!_mixed.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
     RepeatingThread _streaming;
     bool _subsystemStarted;
+    Mixer* _mixer = nullptr;
+    std::atomic<bool> _mixed = false;
     SDL_AudioDeviceID _device = 0;
     std::unique_ptr<RepeatingThread> _silentClock;
 };

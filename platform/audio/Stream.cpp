@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Stalls.h"
+
 namespace audio {
 namespace {
 
@@ -18,6 +20,7 @@ Stream::Stream(const std::string& path, int bufferMs, StreamStart start)
       _failed(_file.length() == 0) {}
 
 void Stream::prepare(std::int64_t index) {
+    const base::Stalls::Timer timer(base::Stalls::Kind::Stream);
     const std::lock_guard lock(_decoding);
     _consumed = _decoded = index;
     _failed = length() == 0;
@@ -28,7 +31,7 @@ void Stream::prepare(std::int64_t index) {
 }
 
 void Stream::release() {
-    const std::lock_guard lock(_decoding);
+    const auto lock = base::takeSharedLock(_decoding);
     _ring = std::vector<Frame>();
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "audio/Mixer.h"
+#include "base/Stalls.h"
 
 namespace audio {
 namespace {
@@ -208,7 +209,7 @@ void Voice::addTo(std::span<float> samples, const Listener& listener) {
 }
 
 std::unique_lock<std::mutex> Voice::lock() const {
-    return std::unique_lock(_mixer->_mutex);
+    return base::takeSharedLock(_mixer->_mutex);
 }
 
 void Voice::startAt(double cursor) {
@@ -217,7 +218,7 @@ void Voice::startAt(double cursor) {
     guard.unlock();
     // Seeking reads the file, which the audio thread must not wait for.
     _source->prepare(static_cast<std::int64_t>(std::max(cursor, 0.0)));
-    guard.lock();
+    guard = lock();
     _cursor = cursor;
     _seeking = false;
     _playing = _source->length() > 0;

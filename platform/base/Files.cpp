@@ -9,6 +9,8 @@
 #include <fstream>
 #include <utility>
 
+#include "base/Stalls.h"
+
 namespace base {
 
 namespace fs = std::filesystem;
@@ -37,6 +39,7 @@ bool hasParentStep(std::string_view name) {
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path) {
+    const Stalls::Timer timer(Stalls::Kind::File);
     std::error_code error;
     const auto size = fs::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
@@ -56,13 +59,17 @@ bool writeFileSafely(const std::string& path, std::string_view bytes, FileAccess
 }
 
 SafeFileWriter::SafeFileWriter(std::string path, FileAccess access)
-    : _path(std::move(path)), _temporaryPath(_path + ".partial"), _descriptor(createAnew(_temporaryPath, access)) {}
+    : _path(std::move(path)), _temporaryPath(_path + ".partial"), _descriptor(-1) {
+    const Stalls::Timer timer(Stalls::Kind::File);
+    _descriptor = createAnew(_temporaryPath, access);
+}
 
 SafeFileWriter::~SafeFileWriter() {
     abandon();
 }
 
 bool SafeFileWriter::write(std::string_view bytes) {
+    const Stalls::Timer timer(Stalls::Kind::File);
     while (_descriptor >= 0 && !bytes.empty()) {
         const ssize_t written = ::write(_descriptor, bytes.data(), bytes.size());
         if (written > 0) {
@@ -75,6 +82,7 @@ bool SafeFileWriter::write(std::string_view bytes) {
 }
 
 bool SafeFileWriter::commit() {
+    const Stalls::Timer timer(Stalls::Kind::File);
     if (_descriptor < 0 || fdatasync(_descriptor) != 0 || std::rename(_temporaryPath.c_str(), _path.c_str()) != 0) {
         abandon();
         return false;
@@ -85,6 +93,7 @@ bool SafeFileWriter::commit() {
 
 void SafeFileWriter::abandon() {
     if (_descriptor >= 0) {
+        const Stalls::Timer timer(Stalls::Kind::File);
         close(std::exchange(_descriptor, -1));
         unlink(_temporaryPath.c_str());
     }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "base/Stalls.h"
 #include "base/WorkerPool.h"
 
 namespace base {
@@ -65,6 +66,11 @@ JobQueue::~JobQueue() {
 
 void JobQueue::deliver() {
     using namespace std::chrono_literals;
+    if (_jobs.empty()) {
+        return;
+    }
+    // Looking at a job's state takes a lock that its thread shares.
+    const Stalls::Timer timer(Stalls::Kind::Delivery);
     while (!_jobs.empty() && _jobs.front().finished.wait_for(0s) == std::future_status::ready) {
         Job job = std::move(_jobs.front());
         _jobs.pop_front();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <mutex>
 #include <string_view>
 
 namespace base {
@@ -65,5 +66,17 @@ public:
     static Longest takeLongest();
     static double takeLongestSeconds() { return takeLongest().seconds; }
 };
+
+/// Takes a lock that another thread shares. Only a lock that is held elsewhere is timed, as `Stalls::Kind::Lock`, so
+/// that a free one costs no more than it did.
+template <class Mutex>
+std::unique_lock<Mutex> takeSharedLock(Mutex& mutex) {
+    std::unique_lock lock(mutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+        const Stalls::Timer timer(Stalls::Kind::Lock);
+        lock.lock();
+    }
+    return lock;
+}
 
 }  // namespace base

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Stalls.h"
+
 namespace base {
 
 WorkerPool::WorkerPool(int threadCount) : _threadCount(std::max(threadCount, 1)) {}
@@ -11,13 +13,14 @@ WorkerPool::~WorkerPool() {
     {
         const std::lock_guard threadsLock(_threadsMutex);
         const std::lock_guard lock(_mutex);
+        _stopping = true;
         dropped.swap(_jobs);
         for (std::jthread& thread : _threads) {
             thread.request_stop();
         }
     }
     _posted.notify_all();
-    // What the dropped jobs hold goes outside the lock, while the running ones end.
+    // What the dropped jobs hold goes outside the lock, while the running ones end. No thread starts any more.
     dropped.clear();
     _threads.clear();
 }
@@ -37,9 +40,14 @@ void WorkerPool::postFirst(std::function<void()> job) {
 }
 
 void WorkerPool::enqueue(std::function<void()> job, bool first) {
+    const Stalls::Timer timer(Stalls::Kind::Lock);
     bool starts = false;
     {
         const std::lock_guard lock(_mutex);
+        if (_stopping) {
+            // Dropped, as the queued ones were.
+            return;
+        }
         if (first) {
             _jobs.push_front(std::move(job));
         } else {
@@ -50,9 +58,12 @@ void WorkerPool::enqueue(std::function<void()> job, bool first) {
     }
     _posted.notify_one();
     if (starts) {
-        // A new thread finds the job queued, since it looks before it waits.
+        // A new thread finds the job queued, since it looks before it waits. Stopping is set under this lock as well,
+        // so a thread starts either before the pool asks its threads to stop, and is asked with them, or never.
         const std::lock_guard lock(_threadsMutex);
-        _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        if (!_stopping) {
+            _threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        }
     }
 }
 

@@ -25,6 +25,7 @@ public:
     /// One thread fewer than the processor has cores, and at most two: enough to keep up with a scene's pictures.
     static WorkerPool& shared();
 
+    /// A job posted while the pool is being destroyed is dropped unrun.
     void post(std::function<void()> job);
     /// Ahead of the jobs already queued: for short ones that should not wait behind them.
     void postFirst(std::function<void()> job);
@@ -49,6 +50,8 @@ private:
     std::deque<std::function<void()>> _jobs;
     /// Threads started or about to be, counted under `_mutex`.
     int _startedThreads = 0;
+    /// Set under both locks once the pool is being destroyed: nothing is queued and no thread starts after that.
+    bool _stopping = false;
     /// A thread starts under this lock alone, so that the jobs' lock is not held while the system makes it.
     std::mutex _threadsMutex;
     /// Last, so that the threads end before what they use.

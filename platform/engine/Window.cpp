@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -218,11 +219,18 @@ struct Window::Native {
     }
 };
 
+void Window::setSystemHints() {
+    static std::once_flag set;
+    std::call_once(set, [] {
+        // A finger must not arrive a second time as the mouse.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    });
+}
+
 std::unique_ptr<Window> Window::create(const std::string& title, Size framePixels) {
-    // A finger must not arrive a second time as the mouse.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    setSystemHints();
     auto native = std::make_unique<Native>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         const Application* application = Application::getCurrent();

@@ -6,8 +6,8 @@
 
 #include "base/Json.h"
 #include "core/RGame.h"
-#include "core/util/FileManagement.h"
 #include "core/util/StrTool.h"
+#include "engine/files/FileSaves.h"
 #include "engine/files/FileUtils.h"
 
 namespace {
@@ -96,5 +96,5 @@ void Preference::saveDataToFile() const {
         separator = ",";
     }
     text += "]}";
-    FileManagement::WriteFile(text.data(), _filePath, text.size());
+    engine::FileSaves::getInstance().write(_filePath, std::move(text));
 }

@@ -52,6 +52,7 @@ public:
     /// Asking for a chart without a setting adds a zeroed one, which is saved with the others.
     GameSetPreference getGameSetPreferenceBySchemeID(int schemeId);
 
+    /// Off the game's thread, in order with the other saves (`engine::FileSaves`).
     void saveDataToFile() const;
 
 private:

@@ -7,6 +7,7 @@
 #include "core/RGame.h"
 #include "core/util/FileManagement.h"
 #include "core/util/Random.h"
+#include "engine/files/FileSaves.h"
 #include "engine/files/FileUtils.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/LoadingBar.h"
@@ -74,12 +75,11 @@ bool RSceneLoading::isNeedDownloadFile(const std::string& fileName, const std::s
 
 void RSceneLoading::downloadOggFile(const SongFiles& files) {
     base::log("start to download musicfile");
-    const auto giveUpLater = whileAlive(this, [this](auto...) { giveUp(); });
-    const auto done = [this, files, giveUpLater](int, const std::string& bytes) {
-        if (keepSong(files, bytes)) {
-            turnToGameScene();
+    const auto done = [this, files](int, std::string bytes) {
+        if (isWholeSong(files, bytes)) {
+            keepSong(files, std::move(bytes));
         } else {
-            getGame()->getRemoteServers()->showGameServerErrorCode(kStatusBadReply, giveUpLater);
+            failDownload();
         }
     };
     const auto progress = [this](double totalBytes, double receivedBytes) {
@@ -88,17 +88,33 @@ void RSceneLoading::downloadOggFile(const SongFiles& files) {
         }
     };
     getGame()->getRemoteServers()->download(files.songName, whileAlive(this, done), whileAlive(this, progress),
-                                            giveUpLater);
+                                            whileAlive(this, [this](auto...) { giveUp(); }));
 }
 
-bool RSceneLoading::keepSong(const SongFiles& files, const std::string& bytes) const {
+bool RSceneLoading::isWholeSong(const SongFiles& files, const std::string& bytes) const {
     const RemoteResourceHelper& resources = *getGame()->getRemoteRssourceHelper();
     // Listed sums are those of the deciphered files.
     const std::string sum = FileManagement::GetStringMD5(FileUtils::getInstance().decode(bytes));
     const bool isWhole =
         !resources.isSongListed(files.songName) || resources.isSameVersionForFile(kSong, files.songName, sum);
-    return !bytes.empty() && isWhole && !files.songPath.empty() &&
-           FileManagement::WriteFile(bytes.data(), files.songPath, bytes.size());
+    return !bytes.empty() && isWhole && !files.songPath.empty();
+}
+
+void RSceneLoading::keepSong(const SongFiles& files, std::string bytes) {
+    // The play opens the file itself, so it waits until the song is on the disk.
+    FileSaves::getInstance().write(files.songPath, std::move(bytes), base::FileAccess::Everyone,
+                                   whileAlive(this, [this](bool saved) {
+                                       if (saved) {
+                                           turnToGameScene();
+                                       } else {
+                                           failDownload();
+                                       }
+                                   }));
+}
+
+void RSceneLoading::failDownload() {
+    getGame()->getRemoteServers()->showGameServerErrorCode(kStatusBadReply,
+                                                           whileAlive(this, [this](auto...) { giveUp(); }));
 }
 
 void RSceneLoading::setLoadingPercent(float percent) const {

@@ -24,8 +24,11 @@ private:
     void startGame();
     bool isNeedDownloadFile(const std::string& fileName, const std::string& path) const;
     void downloadOggFile(const SongFiles& files);
-    /// Checks the download and writes it. Nothing is left behind when either fails.
-    bool keepSong(const SongFiles& files, const std::string& bytes) const;
+    /// Whether the download is the listed song.
+    bool isWholeSong(const SongFiles& files, const std::string& bytes) const;
+    /// Saves it off the game's thread, and then turns to the play. Nothing is left behind when it fails.
+    void keepSong(const SongFiles& files, std::string bytes);
+    void failDownload();
     void setLoadingPercent(float percent) const;
     void turnToGameScene() const;
     void giveUp() const;

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "core/Preference.h"
+#include "engine/files/FileSaves.h"
 #include "support/platform/DecimalComma.h"
 #include "support/platform/Paths.h"
 
@@ -19,7 +20,11 @@ constexpr const char* kDefaultFile = R"({"effectSound": 1.000000,
 
 class Settings : public testing::Test {
 protected:
-    std::string file() const { return base::readFile(folder.path() + "preferece.json").value_or(""); }
+    /// As the saves have left it.
+    std::string file() const {
+        EXPECT_TRUE(engine::FileSaves::getInstance().finish());
+        return base::readFile(folder.path() + "preferece.json").value_or("");
+    }
 
     support::TemporaryFolder folder;
 };

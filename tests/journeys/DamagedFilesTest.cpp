@@ -7,6 +7,7 @@
 #include "core/util/RUnzip.h"
 #include "core/util/Tools.h"
 #include "engine/Director.h"
+#include "engine/files/FileSaves.h"
 #include "engine/files/FileUtils.h"
 #include "engine/files/KeyValueStore.h"
 #include "engine/layout/Layout.h"
@@ -215,13 +216,18 @@ TEST_F(DamagedFiles, LayoutsLeaveOutBrokenNodesAndStillDraw) {
 TEST_F(DamagedFiles, SettingsGiveTheirDefaultsWhereTheyCannotBeRead) {
     startOnStillScene();
     const TemporaryFolder folder;
+    // As the saves have left it.
+    const auto saved = [&folder](const std::string& name) {
+        EXPECT_TRUE(engine::FileSaves::getInstance().finish());
+        return base::readFile(folder.path() + name).value();
+    };
     {
         Preference settings(folder.path());
         settings.setMusicSoundVolume(0.5F);
         settings.setGameEffectLevel(Preference::EffectLevel_Mid);
         settings.setGameSetPreferenceBySchemeID(12, 7, -30);
     }
-    const std::string wholeSettings = base::readFile(folder.path() + "preferece.json").value();
+    const std::string wholeSettings = saved("preferece.json");
     for (const std::string& copy : damagedCopies(wholeSettings, kSeed, 60)) {
         folder.write("preferece.json", copy);
         {
@@ -232,26 +238,26 @@ TEST_F(DamagedFiles, SettingsGiveTheirDefaultsWhereTheyCannotBeRead) {
                                                                       testing::Le(Preference::EffectLevel_High)));
         }
         // What is saved after a damaged file reads back whole, and is saved again as it was.
-        const std::string saved = base::readFile(folder.path() + "preferece.json").value();
-        EXPECT_TRUE(isJsonObject(saved)) << saved;
+        const std::string savedSettings = saved("preferece.json");
+        EXPECT_TRUE(isJsonObject(savedSettings)) << savedSettings;
         { const Preference again(folder.path()); }
-        EXPECT_EQ(base::readFile(folder.path() + "preferece.json"), saved);
+        EXPECT_EQ(saved("preferece.json"), savedSettings);
     }
 
     // The counter of the screenshots names the next picture.
     engine::FileUtils::getInstance().setWritablePath(folder.path());
     engine::KeyValueStore().setInteger(Tools::kScreenshotCounterKey, 7);
-    for (const std::string& copy : damagedCopies(base::readFile(folder.path() + "KeyValues.json").value(), kSeed, 20)) {
+    for (const std::string& copy : damagedCopies(saved("KeyValues.json"), kSeed, 20)) {
         folder.write("KeyValues.json", copy);
         EXPECT_THAT(Tools::screenShoot(), testing::MatchesRegex(".*/SorvaneScreenShot_[1-9][0-9]*\\.png"));
         EXPECT_GT(engine::KeyValueStore().getInteger(Tools::kScreenshotCounterKey), 1);
+        saved("KeyValues.json");
     }
     engine::FileUtils::getInstance().setWritablePath(documentDir());
 
     const TokenFile token(folder.path());
     token.write("a-token");
-    for (const std::string& copy :
-         damagedCopies(base::readFile(folder.path() + "TolmekToken.json").value(), kSeed, 20)) {
+    for (const std::string& copy : damagedCopies(saved("TolmekToken.json"), kSeed, 20)) {
         folder.write("TolmekToken.json", copy);
         const std::optional<std::string> read = token.read();
         EXPECT_TRUE(!read || !read->empty());

@@ -11,7 +11,8 @@
 namespace support {
 
 /// One of the project's programs, or another one given by its absolute path, running. It is killed at the end of its
-/// scope.
+/// scope. Under ThreadSanitizer its reports go to a file of their own, even when it is killed, and each one that it
+/// made fails the test as it ends.
 class ChildProcess {
 public:
     ChildProcess(const std::string& program, std::vector<std::string> arguments);
@@ -39,7 +40,14 @@ private:
     std::string readLine(std::string_view part, std::chrono::milliseconds silenceLimit,
                          std::chrono::steady_clock::time_point deadline) const;
 
+    void failOnReports() const;
+
+    std::string _program;
+    /// Where ThreadSanitizer writes the child's reports, followed by "." and its id; empty without it.
+    std::string _reportsPath;
     pid_t _id = 0;
+    /// The id that its reports carry, kept after it has ended.
+    pid_t _reportsId = 0;
     int _output = -1;
     mutable std::string _line;
 };

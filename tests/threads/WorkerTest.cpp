@@ -118,6 +118,23 @@ TEST(WorkerPool, AResultOrItsErrorComesBackToTheAskingThread) {
     EXPECT_THROW(failing.get(), std::runtime_error);
 }
 
+TEST(WorkerPool, AJobPostedWhileThePoolIsStoppingIsDroppedAndStartsNoThread) {
+    std::atomic<bool> lateJobRan = false;
+    std::latch started(1);
+    {
+        // One thread of two has started, so the late post would start the other.
+        base::WorkerPool pool(2);
+        pool.post([&] {
+            started.count_down();
+            // By then the pool is being destroyed, and waits for this job to end.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            pool.post([&] { lateJobRan = true; });
+        });
+        started.wait();
+    }
+    EXPECT_FALSE(lateJobRan);
+}
+
 TEST(PendingPicture, ManyDecodeAtOnceWhileOthersAreDroppedUnread) {
     const std::string png = halfRedPng();
     base::WorkerPool pool(3);

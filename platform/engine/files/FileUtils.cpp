@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "base/Files.h"
+#include "engine/files/FileSaves.h"
 
 namespace engine {
 
@@ -65,6 +66,9 @@ std::string FileUtils::fullPath(const std::string& name) const {
 }
 
 bool FileUtils::fileExists(const std::string& name) const {
+    if (const auto* waiting = FileSaves::getInstance().waiting(name)) {
+        return waiting->has_value();
+    }
     return base::isFile(fullPath(name));
 }
 
@@ -73,7 +77,8 @@ bool FileUtils::folderExists(const std::string& name) const {
 }
 
 std::optional<std::string> FileUtils::read(const std::string& name) const {
-    auto bytes = base::readFile(fullPath(name));
+    const auto* waiting = FileSaves::getInstance().waiting(name);
+    auto bytes = waiting ? *waiting : base::readFile(fullPath(name));
     if (bytes && _decoder) {
         return _decoder(std::move(*bytes));
     }

@@ -40,7 +40,8 @@ public:
     bool fileExists(const std::string& name) const;
     bool folderExists(const std::string& name) const;
 
-    /// The decoded content, or nothing when the file cannot be read.
+    /// The decoded content, or nothing when the file cannot be read. A file that is being saved (`FileSaves`) reads as
+    /// it will be once saved.
     std::optional<std::string> read(const std::string& name) const;
     /// The decoded content; empty when the file cannot be read.
     std::string readText(const std::string& name) const;

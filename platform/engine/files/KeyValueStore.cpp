@@ -1,14 +1,13 @@
 #include "engine/files/KeyValueStore.h"
 
-#include "base/Files.h"
 #include "base/Json.h"
-#include "base/Log.h"
+#include "engine/files/FileSaves.h"
 #include "engine/files/FileUtils.h"
 
 namespace engine {
 
 KeyValueStore::KeyValueStore() : _path(FileUtils::getInstance().getWritablePath() + "KeyValues.json") {
-    const base::JsonDocument document(base::readFile(_path).value_or(""));
+    const base::JsonDocument document(FileSaves::getInstance().read(_path).value_or(""));
     for (const auto& [key, value] : document.root().members()) {
         _values.emplace(key, value.asInt());
     }
@@ -25,9 +24,7 @@ void KeyValueStore::setInteger(const std::string& key, int value) {
     for (const auto& [name, number] : _values) {
         text += (text.empty() ? "{\"" : ",\"") + base::escapeJson(name) + "\":" + std::to_string(number);
     }
-    if (!base::writeFileSafely(_path, text + "}")) {
-        base::log("cannot write %s", _path.c_str());
-    }
+    FileSaves::getInstance().write(_path, text + "}");
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ public:
     KeyValueStore();
 
     int getInteger(const std::string& key, int fallback = 0) const;
-    /// Stores the value and writes the file at once.
+    /// Stores the value and saves the file (`FileSaves`).
     void setInteger(const std::string& key, int value);
 
 private:

@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/Stalls.h"
 #include "engine/http/HttpConnection.h"
 
 namespace engine {
@@ -32,13 +33,13 @@ public:
     }
 
     void add(std::shared_ptr<const HttpRequest> request) {
-        const std::lock_guard lock(_mutex);
+        const auto lock = base::takeSharedLock(_mutex);
         _queue.push_back({std::move(request)});
         _changed.notify_all();
     }
 
     News takeNews() {
-        const std::lock_guard lock(_mutex);
+        const auto lock = base::takeSharedLock(_mutex);
         if (_queue.empty()) {
             return {};
         }
@@ -52,7 +53,7 @@ public:
     }
 
     bool isBusy() const {
-        const std::lock_guard lock(_mutex);
+        const auto lock = base::takeSharedLock(_mutex);
         return !_queue.empty();
     }
 

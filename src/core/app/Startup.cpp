@@ -5,6 +5,8 @@
 #include "core/app/GameApplication.h"
 #include "core/sound/SoundSystem.h"
 #include "engine/Ref.h"
+#include "engine/Window.h"
+#include "engine/files/FileSaves.h"
 #include "engine/files/FileUtils.h"
 #include "engine/jni/JniBridge.h"
 #include "kits/Analytics.h"
@@ -34,6 +36,8 @@ void splitAtPlus(const std::string& text, std::string& first, std::string& rest)
 
 void startUpHook() {
     base::log("rgame start-up");
+    // Before the sound system's device starts a thread that reads them.
+    engine::Window::setSystemHints();
     base::mapLargeBlocksApart();
     kits::setJournalFolder(engine::FileUtils::getInstance().getWritablePath());
     kits::startAnalytics(engine::jni::getJavaVm());
@@ -73,4 +77,8 @@ void setGameActive(unsigned char flag) {
 void endGame() {
     application().reset();
     _gSoundSystem.reset();
+    // The settings are saved as the game goes; nothing given is lost with the process.
+    if (!engine::FileSaves::getInstance().finish()) {
+        base::log("the saves did not finish in time");
+    }
 }

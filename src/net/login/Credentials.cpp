@@ -1,10 +1,9 @@
 #include "net/login/Credentials.h"
 
-#include "base/Files.h"
 #include "base/Json.h"
-#include "base/Log.h"
 #include "core/app/Startup.h"
 #include "core/util/StrTool.h"
+#include "engine/files/FileSaves.h"
 #include "engine/files/FileUtils.h"
 
 std::string thisDeviceCode() {
@@ -12,7 +11,7 @@ std::string thisDeviceCode() {
 }
 
 bool TokenFile::exists() const {
-    return base::isFile(_path);
+    return engine::FileSaves::getInstance().exists(_path);
 }
 
 std::optional<std::string> TokenFile::read() const {
@@ -23,11 +22,9 @@ std::optional<std::string> TokenFile::read() const {
 
 void TokenFile::write(const std::string& token) const {
     const std::string text = R"({ "token" : ")" + base::escapeJson(token) + R"(" })";
-    if (!base::writeFileSafely(_path, text, base::FileAccess::OwnerOnly)) {
-        base::log("cannot write %s", _path.c_str());
-    }
+    engine::FileSaves::getInstance().write(_path, text, base::FileAccess::OwnerOnly);
 }
 
 void TokenFile::remove() const {
-    engine::FileUtils::removeFile(_path);
+    engine::FileSaves::getInstance().remove(_path);
 }

@@ -14,8 +14,10 @@ public:
     bool exists() const;
     /// Nothing when the file is missing or damaged, or its token is empty.
     std::optional<std::string> read() const;
-    /// Only the owner can read the file. A failure costs no more than typing the password again, and is logged.
+    /// Only the owner can read the file. It is saved off the game's thread (`engine::FileSaves`), and reads as written
+    /// at once. A failure costs no more than typing the password again, and is logged.
     void write(const std::string& token) const;
+    /// In order with the writes.
     void remove() const;
 
 private:
