@@ -231,7 +231,23 @@ void GameDriver::fingerMove(int finger, engine::Vec2 point) {
     director().getTouchDispatcher().touchMoved(finger, point);
 }
 
+namespace {
+
+std::function<void()>& liftHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void GameDriver::setOnLift(std::function<void()> onLift) {
+    liftHook() = std::move(onLift);
+}
+
 void GameDriver::fingerUp(int finger, engine::Vec2 point) {
+    if (liftHook()) {
+        liftHook()();
+    }
     director().getTouchDispatcher().touchEnded(finger, point);
 }
 

@@ -1,6 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -75,37 +74,6 @@ void TextureCache::uploadNew() {
             texture->upload();
         }
     }
-}
-
-void TextureCache::uploadNewWithin(std::chrono::steady_clock::duration budget) {
-    if (!std::exchange(_hasNew, false)) {
-        return;
-    }
-    Texture::UploadBudget left = Texture::UploadBudget::until(std::chrono::steady_clock::now() + budget);
-    for (const auto& [path, texture] : _textures) {
-        if (texture->isPending()) {
-            _hasNew = texture->uploadWithin(left) || _hasNew;
-            _hasBands = _hasBands || !texture->getBands().empty();
-        } else {
-            texture->upload();
-        }
-    }
-}
-
-void TextureCache::joinBands() {
-    if (!std::exchange(_hasBands, false)) {
-        return;
-    }
-    for (const auto& [path, texture] : _textures) {
-        if (!texture->getBands().empty()) {
-            texture->joinBands();
-        }
-    }
-}
-
-bool TextureCache::isPending() const {
-    return _hasNew &&
-           std::any_of(_textures.begin(), _textures.end(), [](const auto& entry) { return entry.second->isPending(); });
 }
 
 bool TextureCache::isDecoding() const {

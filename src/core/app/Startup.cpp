@@ -1,6 +1,5 @@
 #include "core/app/Startup.h"
 
-#include "base/Heap.h"
 #include "base/Log.h"
 #include "core/app/GameApplication.h"
 #include "core/sound/SoundSystem.h"
@@ -34,7 +33,6 @@ void splitAtPlus(const std::string& text, std::string& first, std::string& rest)
 
 void startUpHook() {
     base::log("rgame start-up");
-    base::mapLargeBlocksApart();
     kits::setJournalFolder(engine::FileUtils::getInstance().getWritablePath());
     kits::startAnalytics(engine::jni::getJavaVm());
     if (!application()) {

@@ -156,6 +156,11 @@ void TransScene::waitToOpen() {
     if (_quietFrames == 1 && _swapped) {
         _current->scheduleFuncsBegin();
     } else if (_quietFrames == kQuietFramesBeforeOpening) {
+        // The old scene is gone, and what only it used goes while the cover still hides everything: the storage of its
+        // textures is kept for the pictures that the new one's boxes and replies bring.
+        if (_swapped) {
+            releaseCaches();
+        }
         // These two hold more pictures, sounds and render targets than any other scene, and the old one is gone.
         if (_left == RScene::EScene_GamePlay || _left == RScene::EScene_ScoreMark) {
             base::returnFreedMemory();
@@ -168,7 +173,6 @@ void TransScene::waitToOpen() {
 void TransScene::finishOpening() {
     removeCover();
     if (_swapped) {
-        releaseCaches();
         _current->afterSceneTransOver();
     }
     _phase = Phase::Idle;

@@ -1,0 +1,78 @@
+#include "scenes/flow/BoxPictures.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/RGame.h"
+#include "net/stores/GameCache.h"
+#include "net/stores/PropCache.h"
+#include "scenes/helpers/Pictures.h"
+
+namespace {
+
+using enum SceneIds::EScene;
+
+/// The layouts, and the atlases that their code adds, of the boxes and tabs that each scene can open.
+const std::map<SceneIds::EScene, std::vector<std::string>>& boxLayouts() {
+    static const std::vector<std::string> kSongBoxes = {"music_property/music_property.csb",
+                                                        "ranking/ranklist_layout.csb", "select_prop/select_prop.csb",
+                                                        "popup/popup.csb", "commom/panel_award/award_resource.plist"};
+    static const std::vector<std::string> kRunBoxes = {"select_prop/select_prop.csb", "popup/popup.csb",
+                                                       "commom/panel_award/award_resource.plist"};
+    static const std::map<SceneIds::EScene, std::vector<std::string>> kLayouts = {
+        {EScene_WelcomePage, {"welcome/updateres.csb", "popup/popup.csb"}},
+        {EScene_Main,
+         {"announce/announce.csb", "login_award/login_award.csb", "fisrt_week_login_award/first_week_login_award.csb",
+          "mouth_card/mouth_card.csb", "recharge/recharge.csb", "popup/popup.csb", "chest/chest_layer.csb",
+          "chest/chestresult.csb", "ranking/ranking.csb", "ranking/ranking.plist", "userinfo_card/userinfo_card.csb",
+          "shop/shop.csb", "shop/node_libao.csb", "shop/node_music.csb", "shop/node_comm.csb", "shop/vip_panel.csb",
+          "quit_confirm/quit_confirm.csb", "commom/panel_award/award_resource.plist"}},
+        {EScene_UserHome,
+         {"uh_personal_info/personal_info.csb", "uh_equips/equips.csb", "user_home/headimage.csb",
+          "equip_property/equip_property.csb", "uh_compose/compose.csb", "uh_pieces/pieces.csb", "uh_scores/scores.csb",
+          "uh_friends/friends.csb", "uh_mails/mails.csb", "user_home/mail_info.csb", "uh_settings/settings.csb",
+          "quit_confirm/quit_confirm.csb", "userinfo_card/userinfo_card.csb", "popup/popup.csb",
+          "commom/panel_award/award_resource.plist"}},
+        {EScene_FreeMode, kSongBoxes},
+        {EScene_StoryMode, kSongBoxes},
+        {EScene_ChallengeMode, kRunBoxes},
+        {EScene_ActivityMode, kRunBoxes},
+        {EScene_ScoreMark, {"level_up/level_up.csb", "popup/popup.csb"}},
+    };
+    return kLayouts;
+}
+
+/// The scenes whose boxes offer props, with a picture of each.
+bool offersProps(SceneIds::EScene scene) {
+    return scene == EScene_FreeMode || scene == EScene_StoryMode || scene == EScene_ChallengeMode ||
+           scene == EScene_ActivityMode;
+}
+
+}  // namespace
+
+void holdBoxPictures(SceneIds::EScene scene, engine::HeldPictures& held) {
+    const auto found = boxLayouts().find(scene);
+    if (found == boxLayouts().end()) {
+        return;
+    }
+    for (const std::string& name : found->second) {
+        if (name.ends_with(".csb")) {
+            held.addLayout(name);
+        } else {
+            held.add(name);
+        }
+    }
+    // The downloaded atlases that their lists fill in from the stores: head frames, song names and marks.
+    if (scene != EScene_WelcomePage) {
+        for (const char* atlas :
+             {"HeadImage/headframe_infos.plist", "MusicName/music_info_plist.plist", "evaluations/evaluation.plist"}) {
+            held.add(documentPath(atlas));
+        }
+    }
+    if (offersProps(scene)) {
+        for (const auto& [id, prop] : *RGame::getInstance()->getGameCache()->getPropCache()->getProps()) {
+            held.add(propPicture(prop.getTag()));
+        }
+    }
+}
