@@ -42,6 +42,12 @@ SORVANE_BENCH(PicturesOfScreens) {
     bench::note("the screen where the most were left out: " + (worst.empty() ? std::string("none") : worst), mostPixels,
                 "pixels");
     bench::atMost("the most pixels of pictures left out of a frame of the tour", mostPixels, 0, "pixels");
+    const base::Stalls::Longest& longest = frames.longestStall();
+    bench::note("the longest stall of a frame of the tour", longest.seconds * 1000, "ms");
+    for (std::size_t kind = 0; kind < base::Stalls::kKindCount; ++kind) {
+        bench::note(std::string("  of which ").append(base::Stalls::nameOf(static_cast<base::Stalls::Kind>(kind))),
+                    longest.secondsByKind.at(kind) * 1000, "ms");
+    }
 }
 
 SORVANE_BENCH(PicturesOfSwitches) {

@@ -64,6 +64,9 @@ void PictureFrames::drawFrame(double startMs) {
     director.draw();
     glFinish();
     const int leftOut = director.getRenderer().getStatistics().leftOut;
+    if (const base::Stalls::Longest longest = base::Stalls::takeLongest(); longest.seconds > _longestStall.seconds) {
+        _longestStall = longest;
+    }
     if (_sinceLiftSeconds >= 0) {
         _sinceLiftSeconds += std::max((wallMs() - startMs) / 1000, double{support::kFrameSeconds});
         if (leftOut == 0 && !engine::TextureCache::getInstance().isDecoding()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Stalls.h"
+
 namespace support {
 class GameDriver;
 }
@@ -24,6 +26,8 @@ public:
     /// picture was still being decoded, each frame lasting at least a 60th of a second as in a window; negative while
     /// no such frame has come.
     double secondsUntilWhole() const { return _wholeAfterSeconds; }
+    /// The frame that stalled the longest so far, of those that show more than the shut cover.
+    const base::Stalls::Longest& longestStall() const { return _longestStall; }
     /// Fingers lifted so far.
     int lifts() const { return _lifts; }
 
@@ -34,6 +38,7 @@ private:
     int _mostPixels = 0;
     int _mostPixelsOfAll = 0;
     int _lifts = 0;
+    base::Stalls::Longest _longestStall;
     /// Since the last lift, while the picture is not yet whole.
     double _sinceLiftSeconds = -1;
     double _wholeAfterSeconds = -1;

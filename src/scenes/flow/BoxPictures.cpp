@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/RGame.h"
+#include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
+#include "net/stores/HeadImageCache.h"
+#include "net/stores/MusicCache.h"
 #include "net/stores/PropCache.h"
 #include "scenes/helpers/Pictures.h"
 
@@ -43,10 +46,48 @@ const std::map<SceneIds::EScene, std::vector<std::string>>& boxLayouts() {
     return kLayouts;
 }
 
-/// The scenes whose boxes offer props, with a picture of each.
-bool offersProps(SceneIds::EScene scene) {
-    return scene == EScene_FreeMode || scene == EScene_StoryMode || scene == EScene_ChallengeMode ||
-           scene == EScene_ActivityMode;
+/// The pictures on the device that the boxes fill in from the stores, by what they show.
+enum Shows { Songs = 1, HeadImages = 2, Gear = 4, Props = 8 };
+
+int storePicturesOf(SceneIds::EScene scene) {
+    switch (scene) {
+        case EScene_Main:
+        case EScene_UserHome:
+            // The cards, the boards, the shop, the chests and the home's tabs.
+            return Songs | HeadImages | Gear;
+        case EScene_FreeMode:
+        case EScene_StoryMode:
+            return Songs | HeadImages | Props;
+        case EScene_ChallengeMode:
+        case EScene_ActivityMode:
+            return Props;
+        default:
+            return 0;
+    }
+}
+
+void holdStorePictures(int shows, engine::HeldPictures& held) {
+    GameCache& stores = *RGame::getInstance()->getGameCache();
+    if (shows & Songs) {
+        for (const auto& [id, music] : *stores.getMusicCache()->getAllMusics()) {
+            held.add(songPicture(music.getTag()));
+        }
+    }
+    if (shows & HeadImages) {
+        for (const auto& [id, head] : *stores.getHeadImageCache()->getHeadImages()) {
+            held.add(headImagePicture(head.getTag()));
+        }
+    }
+    if (shows & Gear) {
+        for (const auto& [id, equip] : *stores.getEquipCache()->getEquipsAllInOneMap()) {
+            held.add(equipPicture(equip.getTag()));
+        }
+    }
+    if (shows & Props) {
+        for (const auto& [id, prop] : *stores.getPropCache()->getProps()) {
+            held.add(propPicture(prop.getTag()));
+        }
+    }
 }
 
 }  // namespace
@@ -70,9 +111,5 @@ void holdBoxPictures(SceneIds::EScene scene, engine::HeldPictures& held) {
             held.add(documentPath(atlas));
         }
     }
-    if (offersProps(scene)) {
-        for (const auto& [id, prop] : *RGame::getInstance()->getGameCache()->getPropCache()->getProps()) {
-            held.add(propPicture(prop.getTag()));
-        }
-    }
+    holdStorePictures(storePicturesOf(scene), held);
 }

@@ -66,6 +66,11 @@ void TransScene::transToScene(SceneIds::EScene scene) {
     if (!_current) {
         _current = createScene(scene);
         engine::Director::getInstance().replaceScene(_current);
+        // Its frames show nothing until its pictures are ready, as no cover hides it while they are made.
+        if (_current) {
+            _current->drawAlone(engine::Node::create());
+            _firstShown = false;
+        }
         return;
     }
     const SceneIds::EScene left = _current->getSceneModel();
@@ -78,6 +83,9 @@ void TransScene::transToScene(SceneIds::EScene scene) {
 }
 
 void TransScene::update(float dt) {
+    if (!_firstShown && _current && _current->isRunning()) {
+        showFirstScene();
+    }
     if (_phase == Phase::Opening && _timeline->getCurrentFrame() >= kCurtainsPartFrame) {
         _current->drawAlone(nullptr);
     }
@@ -138,6 +146,17 @@ void TransScene::swapScenes() {
     // Frames draw the shut cover alone, so that none waits for a picture of the new scene that the workers still
     // decode: they have until the curtains part.
     _current->drawAlone(_cover);
+}
+
+void TransScene::showFirstScene() {
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    if (textures.isDecoding()) {
+        textures.finishDecoding();
+        return;
+    }
+    // The next frame uploads what was decoded, and then draws it.
+    _current->drawAlone(nullptr);
+    _firstShown = true;
 }
 
 void TransScene::waitToOpen() {

@@ -35,6 +35,7 @@ private:
     void prepareCover(int firstFrame, int lastFrame, void (TransScene::*finished)());
     void removeCover();
     void swapScenes();
+    void showFirstScene();
     void waitToOpen();
     void finishOpening();
     void recordFootprints(SceneIds::EScene scene) const;
@@ -54,4 +55,6 @@ private:
     /// False when the new scene could not be built, and the cover opens over the old one again.
     bool _swapped = false;
     int _quietFrames = 0;
+    /// The first scene is drawn once the pictures that it loaded are ready.
+    bool _firstShown = true;
 };
