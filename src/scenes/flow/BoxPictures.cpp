@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "core/RGame.h"
+#include "net/stores/AlbumCache.h"
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
+#include "net/stores/GiftBagCache.h"
 #include "net/stores/HeadImageCache.h"
 #include "net/stores/MusicCache.h"
 #include "net/stores/PropCache.h"
@@ -47,13 +49,14 @@ const std::map<SceneIds::EScene, std::vector<std::string>>& boxLayouts() {
 }
 
 /// The pictures on the device that the boxes fill in from the stores, by what they show.
-enum Shows { Songs = 1, HeadImages = 2, Gear = 4, Props = 8 };
+enum Shows { Songs = 1, HeadImages = 2, Gear = 4, Props = 8, ShopGoods = 16 };
 
 int storePicturesOf(SceneIds::EScene scene) {
     switch (scene) {
         case EScene_Main:
+            // The cards, the boards, the shop and the chests.
+            return Songs | HeadImages | Gear | ShopGoods;
         case EScene_UserHome:
-            // The cards, the boards, the shop, the chests and the home's tabs.
             return Songs | HeadImages | Gear;
         case EScene_FreeMode:
         case EScene_StoryMode:
@@ -81,6 +84,18 @@ void holdStorePictures(int shows, engine::HeldPictures& held) {
     if (shows & Gear) {
         for (const auto& [id, equip] : *stores.getEquipCache()->getEquipsAllInOneMap()) {
             held.add(equipPicture(equip.getTag()));
+        }
+    }
+    if (shows & ShopGoods) {
+        // The shop's albums and packs, and the whole figure of each head image.
+        for (const auto& [id, album] : *stores.getAlbumCache()->getAlbums()) {
+            held.add(documentPath("shop/" + album.getTag() + ".png"));
+        }
+        for (const auto& [id, pack] : stores.getGiftBagCahce()->getGiftBag()) {
+            held.add("shop/" + pack.getTag() + ".png");
+        }
+        for (const auto& [id, head] : *stores.getHeadImageCache()->getHeadImages()) {
+            held.add(documentPath("xianling/" + head.getTag() + ".png"));
         }
     }
     if (shows & Props) {

@@ -1,6 +1,7 @@
 #include "scenes/flow/TransScene.h"
 
 #include <set>
+#include <utility>
 
 #include "base/Heap.h"
 #include "base/Log.h"
@@ -152,11 +153,14 @@ void TransScene::showFirstScene() {
     engine::TextureCache& textures = engine::TextureCache::getInstance();
     if (textures.isDecoding()) {
         textures.finishDecoding();
+        _firstUploaded = false;
         return;
     }
-    // The next frame uploads what was decoded, and then draws it.
-    _current->drawAlone(nullptr);
-    _firstShown = true;
+    // One more frame of nothing uploads what was decoded.
+    _firstShown = std::exchange(_firstUploaded, true);
+    if (_firstShown) {
+        _current->drawAlone(nullptr);
+    }
 }
 
 void TransScene::waitToOpen() {

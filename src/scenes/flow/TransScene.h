@@ -57,4 +57,5 @@ private:
     int _quietFrames = 0;
     /// The first scene is drawn once the pictures that it loaded are ready.
     bool _firstShown = true;
+    bool _firstUploaded = false;
 };
