@@ -29,6 +29,9 @@ SORVANE_BENCH(PicturesOfScreens) {
     int liftsBefore = 0;
     bench::tourScreens(driver, [&](const std::string& name) {
         const int pixels = frames.takeMostPixelsLeftOut();
+        if (pixels > 0) {
+            bench::note(name + ": the most pixels of pictures left out of a frame", pixels, "pixels");
+        }
         if (pixels > mostPixels) {
             mostPixels = pixels;
             worst = name;

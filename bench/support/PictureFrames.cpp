@@ -79,6 +79,8 @@ void PictureFrames::drawFrame(double startMs) {
     }
     const engine::Image drawn = readFrame();
     const engine::Image whole = director.captureFrame();
+    // Making every picture ready is the figure's own work.
+    base::Stalls::takeLongest();
     const int pixels = differingPixels(drawn, whole);
     _mostPixels = std::max(_mostPixels, pixels);
     if (pixels > _mostPixelsOfAll) {

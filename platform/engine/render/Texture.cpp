@@ -133,6 +133,12 @@ bool Texture::isDecoding() const {
     return _decoding && !_decoding->isReady();
 }
 
+void Texture::beginDecoding() {
+    if (!_encoded.empty() && gl::currentContext() != 0) {
+        _decoding = std::make_unique<PendingPicture>(base::WorkerPool::shared(), std::exchange(_encoded, {}), _size);
+    }
+}
+
 void Texture::waitForPicture() const {
     if (_decoding) {
         const PictureStalls::Timer timer;

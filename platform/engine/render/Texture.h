@@ -37,6 +37,8 @@ public:
     bool isDrawable() const { return !isDecoding() || !arePicturesDeferred(); }
     /// Whether the workers have yet to finish its picture, which `upload` would then decode or wait for.
     bool isDecoding() const;
+    /// Hands a picture file read before there was a window to the workers, now that there is one.
+    void beginDecoding();
     /// Decodes its picture here when no worker has started on it.
     void decodeHereUnlessStarted();
     /// Until its picture is decoded, for a caller that has nothing to show meanwhile.

@@ -68,6 +68,7 @@ void TextureCache::uploadNew() {
         return;
     }
     for (const auto& [path, texture] : _textures) {
+        texture->beginDecoding();
         if (texture->isDecoding()) {
             _hasNew = true;
         } else {
@@ -93,6 +94,7 @@ void TextureCache::finishDecoding() {
         return;
     }
     for (const auto& [path, texture] : _textures) {
+        texture->beginDecoding();
         texture->decodeHereUnlessStarted();
     }
     for (const auto& [path, texture] : _textures) {

@@ -108,6 +108,8 @@ void holdStorePictures(int shows, engine::HeldPictures& held) {
 }  // namespace
 
 void holdBoxPictures(SceneIds::EScene scene, engine::HeldPictures& held) {
+    // The guide's portraits, which any scene's guide steps and described lines may show.
+    held.add("guide/guide.plist");
     const auto found = boxLayouts().find(scene);
     if (found == boxLayouts().end()) {
         return;
