@@ -60,7 +60,8 @@ int storePicturesOf(SceneIds::EScene scene) {
             return Songs | HeadImages | Gear;
         case EScene_FreeMode:
         case EScene_StoryMode:
-            return Songs | HeadImages | Props;
+            // The song cards, the boards with each player's gear, and the props.
+            return Songs | HeadImages | Gear | Props;
         case EScene_ChallengeMode:
         case EScene_ActivityMode:
             return Props;
