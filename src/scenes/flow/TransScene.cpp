@@ -69,7 +69,9 @@ void TransScene::transToScene(SceneIds::EScene scene) {
         engine::Director::getInstance().replaceScene(_current);
         // Its frames show nothing until its pictures are ready, as no cover hides it while they are made.
         if (_current) {
-            _current->drawAlone(engine::Node::create());
+            _blank = engine::Node::create();
+            _current->addChild(_blank);
+            _current->drawAlone(_blank);
             _firstShown = false;
         }
         return;
@@ -160,6 +162,8 @@ void TransScene::showFirstScene() {
     _firstShown = std::exchange(_firstUploaded, true);
     if (_firstShown) {
         _current->drawAlone(nullptr);
+        _blank->removeFromParent();
+        _blank = nullptr;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/flow/SceneTable.h"
 
 namespace engine {
+class Node;
 class Timeline;
 class Widget;
 }  // namespace engine
@@ -45,6 +46,8 @@ private:
     SceneTable _scenes;
     engine::Ref<RScene> _current;
     engine::Ref<engine::Widget> _cover;
+    /// What the first scene draws until its pictures are ready: nothing.
+    engine::Ref<engine::Node> _blank;
     /// Never runs itself: each half of a switch runs a clone.
     engine::Ref<engine::Timeline> _timelineTemplate;
     engine::Ref<engine::Timeline> _timeline;
