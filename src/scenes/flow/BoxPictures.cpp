@@ -54,8 +54,8 @@ enum Shows { Songs = 1, HeadImages = 2, Gear = 4, Props = 8, ShopGoods = 16 };
 int storePicturesOf(SceneIds::EScene scene) {
     switch (scene) {
         case EScene_Main:
-            // The cards, the boards, the shop and the chests.
-            return Songs | HeadImages | Gear | ShopGoods;
+            // The cards, the boards, the shop with its VIP levels' props, and the chests.
+            return Songs | HeadImages | Gear | Props | ShopGoods;
         case EScene_UserHome:
             return Songs | HeadImages | Gear;
         case EScene_FreeMode:
