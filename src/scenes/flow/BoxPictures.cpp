@@ -6,6 +6,7 @@
 
 #include "core/RGame.h"
 #include "net/stores/AlbumCache.h"
+#include "net/stores/ChallengeCache.h"
 #include "net/stores/EquipCache.h"
 #include "net/stores/GameCache.h"
 #include "net/stores/GiftBagCache.h"
@@ -130,4 +131,11 @@ void holdBoxPictures(SceneIds::EScene scene, engine::HeldPictures& held) {
         }
     }
     holdStorePictures(storePicturesOf(scene), held);
+    if (scene == EScene_ChallengeMode) {
+        // The gate list draws the chosen chapter's atlas and the gates' numbers.
+        for (const auto& [id, chapter] : *RGame::getInstance()->getGameCache()->getChallengeCache()->getChallenges()) {
+            held.add(documentPath("ChallengeMode/" + chapter.getTag() + ".plist"));
+        }
+        held.add(documentPath("Numbers/case_numbers.plist"));
+    }
 }
