@@ -95,6 +95,8 @@ bool GameDriver::tryToStart(const GameOptions& options) {
 
 void GameDriver::startOnStillScene(const GameOptions& options) {
     start(options);
+    // The first scene is drawn once its pictures are ready.
+    stepUntil([this] { return scene()->isDrawnWhole(); });
     step(kLogoShownSeconds);
     scene()->stopAllActions();
 }
