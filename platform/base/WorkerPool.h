@@ -58,12 +58,4 @@ private:
     std::vector<std::jthread> _threads;
 };
 
-/// Lets one of the shared workers destroy `value`, ahead of their queued jobs, so that giving a large block back to
-/// the system costs the calling thread nothing.
-template <class Value>
-void freeElsewhere(Value value) {
-    auto held = std::make_shared<Value>(std::move(value));
-    WorkerPool::shared().postFirst([held = std::move(held)]() mutable { held.reset(); });
-}
-
 }  // namespace base

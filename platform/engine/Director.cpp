@@ -12,7 +12,6 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/AnimationCache.h"
 #include "engine/render/GLContext.h"
-#include "engine/render/PictureStalls.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -23,9 +22,9 @@
 namespace engine {
 namespace {
 
-/// The time that a frame which the player sees spends on uploading pictures, at most a strip more: pictures loaded
-/// as a box opens or a reply comes arrive over a few frames rather than hold one up.
-constexpr std::chrono::microseconds kUploadsPerFrame(1000);
+/// The texture storage kept for reuse beyond a shut cover: about what the pictures that a reply or a box brings in
+/// one screen take, such as the heads, props and songs of a list.
+constexpr std::size_t kSpareStorageBytes = 24 << 20;
 
 }  // namespace
 
@@ -128,21 +127,15 @@ void Director::draw() {
     if (!_window) {
         return;
     }
-    Texture::letGoOfJoinedBands();
     // What a child drawn alone hides is not captured either, so its pictures are not needed yet.
     const bool drawsWhole = !_runningScene || _runningScene->isDrawnWhole();
-    // A frame that shows more than a shut cover leaves out a picture that is not ready rather than wait for it, and
-    // spends a little of its time on uploads; one of the shut cover alone has time to make every picture ready, and
-    // to join those that the others uploaded in bands.
+    // Scenes and boxes load their pictures under a shut cover or before they open, so a frame that shows more than the
+    // cover finds them ready; one that does not leaves out a picture still being decoded rather than wait for it.
     Texture::deferPictures(drawsWhole && !_picturesAtOnce);
-    if (Texture::arePicturesDeferred()) {
-        TextureCache::getInstance().uploadNewWithin(kUploadsPerFrame);
-    } else {
-        TextureCache::getInstance().uploadNew();
-        if (!drawsWhole) {
-            TextureCache::getInstance().joinBands();
-        }
+    if (!drawsWhole) {
+        Texture::deleteSpareStorage(kSpareStorageBytes);
     }
+    TextureCache::getInstance().uploadNew();
     _renderer->resetStatistics();
     if (_runningScene && drawsWhole) {
         _runningScene->beforeDraw();
@@ -157,7 +150,6 @@ void Director::draw() {
     const Affine toWorld = root->getParent() ? root->getParent()->getNodeToParentTransform() : Affine();
     _renderer->render(*root, toWorld, picture, kBlack);
     Texture::deferPictures(false);
-    PictureStalls::endFrame(drawsWhole);
     base::Stalls::endFrame(drawsWhole);
 }
 
@@ -190,10 +182,10 @@ void Director::shutDown() {
     AnimationCache::getInstance().clear();
     SpriteFrameCache::getInstance().clear();
     TextureCache::getInstance().clear();
-    Texture::letGoOfJoinedBands();
     FontCache::getInstance().clear();
     ProgramCache::getInstance().clear();
     _renderer = std::make_unique<Renderer>();
+    Texture::deleteSpareStorage(0);
     _window = nullptr;
 
     _designSize = kDefaultDesignSize;

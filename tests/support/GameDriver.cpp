@@ -95,6 +95,8 @@ bool GameDriver::tryToStart(const GameOptions& options) {
 
 void GameDriver::startOnStillScene(const GameOptions& options) {
     start(options);
+    // The first scene is drawn once its pictures are ready.
+    stepUntil([this] { return scene()->isDrawnWhole(); });
     step(kLogoShownSeconds);
     scene()->stopAllActions();
 }
@@ -231,7 +233,23 @@ void GameDriver::fingerMove(int finger, engine::Vec2 point) {
     director().getTouchDispatcher().touchMoved(finger, point);
 }
 
+namespace {
+
+std::function<void()>& liftHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+}  // namespace
+
+void GameDriver::setOnLift(std::function<void()> onLift) {
+    liftHook() = std::move(onLift);
+}
+
 void GameDriver::fingerUp(int finger, engine::Vec2 point) {
+    if (liftHook()) {
+        liftHook()();
+    }
     director().getTouchDispatcher().touchEnded(finger, point);
 }
 

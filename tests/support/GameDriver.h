@@ -99,6 +99,8 @@ public:
     static void fingerDown(int finger, engine::Vec2 point);
     static void fingerMove(int finger, engine::Vec2 point);
     static void fingerUp(int finger, engine::Vec2 point);
+    /// Called as each finger lifts, before the game sees it; null for none.
+    static void setOnLift(std::function<void()> onLift);
 
     // Output
 

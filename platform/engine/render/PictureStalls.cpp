@@ -2,15 +2,10 @@
 
 #include <time.h>
 
-#include <algorithm>
-#include <utility>
-
 namespace engine {
 namespace {
 
 double cpuSeconds = 0;
-std::size_t thisFrameStorageBytes = 0;
-std::size_t mostStorageBytes = 0;
 
 double threadCpuSeconds() {
     timespec now{};
@@ -25,21 +20,6 @@ PictureStalls::Timer::Timer(Kind kind) : _startCpuSeconds(kind == Kind::BesideWo
 PictureStalls::Timer::~Timer() {
     if (_startCpuSeconds >= 0) {
         cpuSeconds += threadCpuSeconds() - _startCpuSeconds;
-    }
-}
-
-void PictureStalls::madeStorage(std::size_t bytes) {
-    thisFrameStorageBytes += bytes;
-}
-
-std::size_t PictureStalls::takeMostStorageBytes() {
-    return std::exchange(mostStorageBytes, 0);
-}
-
-void PictureStalls::endFrame(bool showsMoreThanACover) {
-    const std::size_t frameStorageBytes = std::exchange(thisFrameStorageBytes, 0);
-    if (showsMoreThanACover) {
-        mostStorageBytes = std::max(mostStorageBytes, frameStorageBytes);
     }
 }
 

@@ -26,14 +26,6 @@ public:
         double _startCpuSeconds;
     };
 
-    /// Counts the storage of a texture, made in this frame.
-    static void madeStorage(std::size_t bytes);
-    /// The most texture storage that one frame which showed more than a cover made, since the last call, in bytes.
-    static std::size_t takeMostStorageBytes();
-
-    /// Ends the frame whose storage was counted so far. Only a frame that shows more than a cover counts towards the
-    /// most.
-    static void endFrame(bool showsMoreThanACover);
     /// The processor time that decoding beside the workers has taken so far, in seconds.
     static double besideWorkersCpuSeconds();
 };

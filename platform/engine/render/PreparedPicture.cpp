@@ -111,8 +111,9 @@ PendingPicture::PendingPicture(base::WorkerPool& workers, std::string encoded, S
 
 PendingPicture::~PendingPicture() {
     if (!_job->claimed.exchange(true)) {
-        // The queued job holds the job until a worker pops it; the bytes need not wait for that.
-        base::freeElsewhere(std::exchange(_job->encoded, {}));
+        // The queued job holds the job until a worker pops it; the bytes need not wait for that, and no worker reads
+        // them once it is claimed.
+        std::string().swap(_job->encoded);
     }
 }
 

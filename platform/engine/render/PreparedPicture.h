@@ -46,7 +46,7 @@ struct PreparedPicture {
 };
 
 /// A picture file that workers decode and prepare while the game's thread goes on. One that is dropped before a worker
-/// has reached it is never decoded, and its file's bytes go at once, freed by a worker ahead of its queued jobs.
+/// has reached it is never decoded, and its file's bytes go at once.
 class PendingPicture {
 public:
     PendingPicture(base::WorkerPool& workers, std::string encoded, Size size);

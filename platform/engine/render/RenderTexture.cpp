@@ -49,10 +49,7 @@ void RenderTexture::capture(Node& node, Color clearColor, const Affine& parentTo
     if (!bindFrameBuffer()) {
         return;
     }
-    // Within a frame that defers pictures, the frame has gone on with the uploads.
-    if (!Texture::arePicturesDeferred()) {
-        TextureCache::getInstance().uploadNew();
-    }
+    TextureCache::getInstance().uploadNew();
     const bool wasVisible = node.isVisible();
     node.setVisible(true);
     Director::getInstance().getRenderer().render(node, parentToWorld, Rect({}, _target->getSize()), clearColor);

@@ -157,24 +157,6 @@ Rect hidingArea(const Material& material, const Rect& clip, const Quad& quad) {
             area.size.height - 2 * kHiddenOverlap};
 }
 
-float partway(float from, float to, float share) {
-    return share == 0 ? from : share == 1 ? to : from + (to - from) * share;
-}
-
-std::uint8_t partway(std::uint8_t from, std::uint8_t to, float share) {
-    return from == to ? from
-                      : static_cast<std::uint8_t>(
-                            std::lround(partway(static_cast<float>(from), static_cast<float>(to), share)));
-}
-
-/// Two quads that share an edge get it from the same sums, so that no pixel along it is drawn twice or left out.
-Vertex partway(const Vertex& from, const Vertex& to, float share) {
-    return {{partway(from.position.x, to.position.x, share), partway(from.position.y, to.position.y, share)},
-            {partway(from.texCoord.x, to.texCoord.x, share), partway(from.texCoord.y, to.texCoord.y, share)},
-            {partway(from.color.r, to.color.r, share), partway(from.color.g, to.color.g, share),
-             partway(from.color.b, to.color.b, share), partway(from.color.a, to.color.a, share)}};
-}
-
 }  // namespace
 
 Renderer::Renderer()
@@ -188,72 +170,9 @@ Renderer::~Renderer() = default;
 void Renderer::addQuad(const Material& material, const Quad& quad) {
     // A picture that is not ready is left out of this frame rather than waited for.
     if (material.texture && !material.texture->isDrawable()) {
+        ++_statistics.leftOut;
         return;
     }
-    if (material.texture && !material.texture->getBands().empty() && addInBands(material, quad)) {
-        return;
-    }
-    addWhole(material, quad);
-}
-
-bool Renderer::addInBands(const Material& material, const Quad& quad) {
-    // The picture's rows run up the quad, or across it for a picture turned on its side.
-    const auto& [bottomLeft, bottomRight, topLeft, topRight] = quad;
-    const bool runsUp = bottomLeft.texCoord.y == bottomRight.texCoord.y && topLeft.texCoord.y == topRight.texCoord.y;
-    const bool runsAcross =
-        bottomLeft.texCoord.y == topLeft.texCoord.y && bottomRight.texCoord.y == topRight.texCoord.y;
-    if (!runsUp && !runsAcross) {
-        // Drawn from the picture joined into one texture.
-        return false;
-    }
-    const Texture& picture = *material.texture;
-    const auto& bands = picture.getBands();
-    const float rows = picture.getSize().height;
-    const auto perBand = static_cast<float>(picture.getRowsPerBand());
-    // The quad's sides along which the rows run, and the rows at their starts and ends.
-    const std::array<const Vertex*, 4> sides = runsUp ? std::array{&bottomLeft, &topLeft, &bottomRight, &topRight}
-                                                      : std::array{&bottomLeft, &bottomRight, &topLeft, &topRight};
-    const float startRow = sides[0]->texCoord.y * rows;
-    const float endRow = sides[1]->texCoord.y * rows;
-    const auto bandOf = [&](float row) {
-        return std::clamp(static_cast<std::ptrdiff_t>(std::floor(row / perBand)), std::ptrdiff_t{0},
-                          static_cast<std::ptrdiff_t>(bands.size()) - 1);
-    };
-    // The shares of the sides' lengths at which the quad crosses a seam, in order along them. None where the band of
-    // its first row also holds its last, with the row beyond that filtering reads.
-    std::vector<float>& cuts = _cuts;
-    cuts.assign(1, 0);
-    const auto [lowRow, highRow] = std::minmax(startRow, endRow);
-    const Texture::Band& first = bands[static_cast<std::size_t>(bandOf(lowRow))];
-    const float firstEnds = static_cast<float>(first.firstRow) + first.texture->getSize().height;
-    if (highRow > firstEnds - 1 && firstEnds < rows) {
-        for (std::ptrdiff_t seam = bandOf(lowRow) + 1; seam <= bandOf(highRow); ++seam) {
-            cuts.push_back((static_cast<float>(seam) * perBand - startRow) / (endRow - startRow));
-        }
-    }
-    std::sort(cuts.begin() + 1, cuts.end());
-    cuts.push_back(1);
-    for (std::size_t piece = 0; piece + 1 < cuts.size(); ++piece) {
-        const float from = cuts[piece];
-        const float to = cuts[piece + 1];
-        const Texture::Band& band =
-            cuts.size() == 2 ? first
-                             : bands[static_cast<std::size_t>(bandOf(partway(startRow, endRow, (from + to) / 2)))];
-        const float bandRows = band.texture->getSize().height;
-        std::array corners{partway(*sides[0], *sides[1], from), partway(*sides[0], *sides[1], to),
-                           partway(*sides[2], *sides[3], from), partway(*sides[2], *sides[3], to)};
-        for (Vertex& corner : corners) {
-            corner.texCoord.y = (corner.texCoord.y * rows - static_cast<float>(band.firstRow)) / bandRows;
-        }
-        Material part = material;
-        part.texture = band.texture.get();
-        addWhole(part, runsUp ? Quad{corners[0], corners[2], corners[1], corners[3]}
-                              : Quad{corners[0], corners[1], corners[2], corners[3]});
-    }
-    return true;
-}
-
-void Renderer::addWhole(const Material& material, const Quad& quad) {
     // A program of the caller's own may move the corners, so only its clip tells where the quad can show.
     if (!material.program && isOutside(quad, getVisibleArea())) {
         return;
@@ -274,8 +193,11 @@ void Renderer::addWhole(const Material& material, const Quad& quad) {
 
 void Renderer::addRect(const Material& material, const Affine& toWorld, const Rect& area, const Rect& texCoords,
                        Color color) {
-    if (area.size.isEmpty() || (color.a == 0 && material.blend != kNoBlend) ||
-        (material.texture && !material.texture->isDrawable())) {
+    if (area.size.isEmpty() || (color.a == 0 && material.blend != kNoBlend)) {
+        return;
+    }
+    if (material.texture && !material.texture->isDrawable()) {
+        ++_statistics.leftOut;
         return;
     }
     if (material.blend == kPremultipliedBlend) {
@@ -303,15 +225,13 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
     const std::size_t quadsBefore = _quads.size();
     addQuad(unblended, quad);
     if (coversTarget && _quads.size() > quadsBefore) {
-        // The command that holds its first piece, if the picture is drawn in bands: the pieces after it cover the rest.
-        const auto holding = std::find_if(_commands.rbegin(), _commands.rend(),
-                                          [&](const Command& command) { return command.firstQuad <= quadsBefore; });
-        holding->coversTarget = true;
+        _commands.back().coversTarget = true;
     }
 }
 
 void Renderer::addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls) {
     if (material.texture && !material.texture->isDrawable()) {
+        ++_statistics.leftOut;
         return;
     }
     _commands.push_back(

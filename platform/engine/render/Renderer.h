@@ -46,6 +46,8 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int quads = 0;
+        /// Quads and custom draws left out because their picture was still being decoded.
+        int leftOut = 0;
     };
 
     Renderer();
@@ -98,10 +100,6 @@ private:
         float passes = 1;
     };
 
-    /// Cuts a quad of a picture held in bands at their seams and adds each piece with its band; false if the quad
-    /// turns the picture so that no such cut follows it.
-    bool addInBands(const Material& material, const Quad& quad);
-    void addWhole(const Material& material, const Quad& quad);
     void flush(const Rect& targetPixels, Color clearColor);
     void hideBehindDeepShades();
     void leaveOutHidden();
@@ -121,7 +119,6 @@ private:
     std::vector<Rect> _hiders;
     std::vector<Quad> _shownQuads;
     std::vector<Quad> _pieces;
-    std::vector<float> _cuts;
     std::vector<std::size_t> _batchOrder;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;

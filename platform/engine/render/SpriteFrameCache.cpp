@@ -18,6 +18,16 @@ std::optional<Rect> parseRect(const char* text) {
 
 }  // namespace
 
+Ref<Texture> SpriteFrameCache::loadAtlasTexture(const std::string& plistPath) {
+    const PropertyList atlas(plistPath);
+    const auto textureName = PropertyList::value(PropertyList::value(atlas.root(), "metadata"), "textureFileName");
+    if (!textureName) {
+        base::reportMissing("atlas", plistPath);
+        return nullptr;
+    }
+    return TextureCache::getInstance().loadBeside(plistPath, textureName.child_value());
+}
+
 bool SpriteFrameCache::addAtlas(const std::string& plistPath, const std::string& texturePath) {
     if (_completeAtlases.contains(plistPath)) {
         return true;

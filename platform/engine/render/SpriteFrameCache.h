@@ -16,6 +16,9 @@ public:
     /// costs nothing, unless frames were dropped, which it restores. The texture is the one that the atlas names,
     /// unless a path is given. False, and reported as missing, when either file cannot be read.
     bool addAtlas(const std::string& plistPath, const std::string& texturePath = {});
+    /// The texture of a property-list atlas, whether or not its frames were added; null, and reported, when it cannot
+    /// be read.
+    static Ref<Texture> loadAtlasTexture(const std::string& plistPath);
     void addFrame(const std::string& name, Ref<SpriteFrame> frame);
 
     /// Null when there is no such frame.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -34,38 +33,12 @@ public:
 
     /// Known from the file's header, before its picture is decoded.
     Size getSize() const { return _size; }
-    /// Whether its picture is still to be decoded, or to be wholly uploaded.
-    bool isPending() const { return _decoding || _strips; }
-    /// Whether a frame may draw it now: always, unless pictures are deferred and it is pending.
-    bool isDrawable() const { return !isPending() || !arePicturesDeferred(); }
-    /// What a frame that the player sees may still spend on uploads.
-    class UploadBudget {
-    public:
-        /// Until `deadline`, with storage for about one band.
-        static UploadBudget until(std::chrono::steady_clock::time_point deadline);
-        /// For frames that may take as long as it needs.
-        static UploadBudget unlimited();
-
-        bool isSpent() const { return std::chrono::steady_clock::now() >= _deadline; }
-        /// The first storage of the frame is always allowed.
-        bool allowsStorage(std::size_t bytes) const {
-            return _storageBytes == 0 || _storageBytes + bytes <= _mostStorageBytes;
-        }
-        void spendStorage(std::size_t bytes) { _storageBytes += bytes; }
-
-    private:
-        UploadBudget(std::chrono::steady_clock::time_point deadline, std::size_t mostStorageBytes)
-            : _deadline(deadline), _mostStorageBytes(mostStorageBytes) {}
-
-        std::chrono::steady_clock::time_point _deadline;
-        std::size_t _mostStorageBytes;
-        std::size_t _storageBytes = 0;
-    };
-    /// Goes on uploading its picture, strip by strip, within `budget`, once the workers have decoded it; tells whether
-    /// it is still pending. Needs the GL context.
-    bool uploadWithin(UploadBudget& budget);
+    /// Whether a frame may draw it now: always, unless pictures are deferred and the workers are still decoding it.
+    bool isDrawable() const { return !isDecoding() || !arePicturesDeferred(); }
     /// Whether the workers have yet to finish its picture, which `upload` would then decode or wait for.
     bool isDecoding() const;
+    /// Hands a picture file read before there was a window to the workers, now that there is one.
+    void beginDecoding();
     /// Decodes its picture here when no worker has started on it.
     void decodeHereUnlessStarted();
     /// Until its picture is decoded, for a caller that has nothing to show meanwhile.
@@ -78,32 +51,18 @@ public:
     /// Replaces the pixels whose top left is at (x, y).
     void write(int x, int y, Image patch);
 
-    /// These need the GL context. The decoded pixels, once uploaded, are freed by a worker. Binding a picture held in
-    /// bands, or asking for its name, first joins them into one texture.
+    /// These need the GL context. The upload takes storage that a texture of the same size left, where there is one,
+    /// and writes the picture into it in one call.
     void upload();
     void bind();
     unsigned getGLName();
 
-    /// A band of a picture held in several textures, one below the other. Its texture holds the picture's rows
-    /// [firstRow, firstRow + its height): its own, and some of its neighbours' above and below, so that filtering at
-    /// the seams reads what the whole picture would and a small picture of an atlas that crosses a seam can still be
-    /// drawn from one band.
-    struct Band {
-        Ref<Texture> texture;
-        int firstRow = 0;
-    };
-    /// A picture of more than about a megabyte whose upload begins in a frame that the player sees is held in bands,
-    /// so that no such frame makes the storage of more than one; the renderer draws each quad from the band that holds
-    /// all its rows, or cuts it at the seams. Empty otherwise.
-    const std::vector<Band>& getBands() const { return _bands; }
-    /// The rows of the picture that each band stands for, its own: band k draws rows [k, k + 1) times this.
-    int getRowsPerBand() const { return _rowsPerBand; }
-    /// Makes a picture held in bands one texture again, which draws it with fewer calls; it takes as long as the
-    /// storage of a whole picture, so only frames that may be long call it. Needs the GL context. The bands stay
-    /// until `letGoOfJoinedBands`, for the quads queued before that still draw from them.
-    void joinBands();
-    /// For the director, before a frame is drawn.
-    static void letGoOfJoinedBands();
+    /// The storage that textures let go of is kept by size for the next ones, since making storage costs the game's
+    /// thread about a millisecond a megabyte on a software renderer; it is deleted only here, beyond `keptBytes`, the
+    /// oldest first: for frames that show only a shut cover, which may be long. Needs the GL context.
+    static void deleteSpareStorage(std::size_t keptBytes);
+    /// The bytes of storage kept so far.
+    static std::size_t spareStorageBytes();
 
 private:
     struct Patch {
@@ -112,38 +71,15 @@ private:
         Image image;
     };
 
-    /// A picture's pixels and the first of its rows still to be uploaded.
-    struct Strips {
-        explicit Strips(PreparedPicture taken) : pixels(std::move(taken)) {}
-
-        PreparedPicture pixels;
-        int nextRow = 0;
-        /// Of a picture held in bands: the band being uploaded; `nextRow` counts within it.
-        std::size_t band = 0;
-    };
-
-    void allocate();
     void allocateStorage();
-    /// Lays out the bands, without storage yet.
-    void divideIntoBands();
-    void retireBands();
-    void uploadStrips(UploadBudget& budget);
-    void uploadBandStrips(UploadBudget& budget);
-    void finishUpload();
     PreparedPicture takePixels();
 
     Size _size;
     std::string _encoded;
     Image _image;
     std::unique_ptr<PendingPicture> _decoding;
-    std::unique_ptr<Strips> _strips;
     OpaqueCells _opaqueCells;
     std::vector<Patch> _patches;
-    std::vector<Band> _bands;
-    int _rowsPerBand = 0;
-    /// Of a band: the picture that it is part of, which holds the band and what is known of its pixels.
-    const Texture* _whole = nullptr;
-    int _firstRow = 0;
     unsigned _name = 0;
     unsigned _context = 0;
     bool _opaque = false;

@@ -1,6 +1,5 @@
 #include "engine/render/TextureCache.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -69,43 +68,13 @@ void TextureCache::uploadNew() {
         return;
     }
     for (const auto& [path, texture] : _textures) {
+        texture->beginDecoding();
         if (texture->isDecoding()) {
             _hasNew = true;
         } else {
             texture->upload();
         }
     }
-}
-
-void TextureCache::uploadNewWithin(std::chrono::steady_clock::duration budget) {
-    if (!std::exchange(_hasNew, false)) {
-        return;
-    }
-    Texture::UploadBudget left = Texture::UploadBudget::until(std::chrono::steady_clock::now() + budget);
-    for (const auto& [path, texture] : _textures) {
-        if (texture->isPending()) {
-            _hasNew = texture->uploadWithin(left) || _hasNew;
-            _hasBands = _hasBands || !texture->getBands().empty();
-        } else {
-            texture->upload();
-        }
-    }
-}
-
-void TextureCache::joinBands() {
-    if (!std::exchange(_hasBands, false)) {
-        return;
-    }
-    for (const auto& [path, texture] : _textures) {
-        if (!texture->getBands().empty()) {
-            texture->joinBands();
-        }
-    }
-}
-
-bool TextureCache::isPending() const {
-    return _hasNew &&
-           std::any_of(_textures.begin(), _textures.end(), [](const auto& entry) { return entry.second->isPending(); });
 }
 
 bool TextureCache::isDecoding() const {
@@ -125,6 +94,7 @@ void TextureCache::finishDecoding() {
         return;
     }
     for (const auto& [path, texture] : _textures) {
+        texture->beginDecoding();
         texture->decodeHereUnlessStarted();
     }
     for (const auto& [path, texture] : _textures) {

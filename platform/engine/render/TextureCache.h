@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <unordered_map>
 
@@ -26,17 +25,9 @@ public:
 
     /// Uploads what was loaded since the last call and is ready: made here, or decoded by the workers. A picture that a
     /// worker has yet to finish is left for a later call, or for the first frame that draws it, which decodes it itself
-    /// unless a worker has started on it and then waits for that one picture.
+    /// unless a worker has started on it and then waits for that one picture; a frame that the player sees leaves it
+    /// out instead (`Texture::deferPictures`).
     void uploadNew();
-    /// Goes on with the uploads of what was loaded and is ready, in strips, for at most `budget` and with the storage
-    /// of about one band of a large picture (`Texture::getBands`): for a frame that shows what was loaded, which draws
-    /// only the pictures that are wholly uploaded.
-    void uploadNewWithin(std::chrono::steady_clock::duration budget);
-    /// Makes each picture that such frames uploaded in bands one texture again: for a frame that shows only a shut
-    /// cover, which may be long.
-    void joinBands();
-    /// Whether a picture that was loaded is still to be decoded or wholly uploaded.
-    bool isPending() const;
     /// Whether a picture that was loaded is still being decoded.
     bool isDecoding() const;
     /// Decodes here each loaded picture that no worker has started on, beside the workers, and waits for the others,
@@ -51,7 +42,6 @@ private:
     /// The file utilities' folders that the names were found through.
     unsigned _searchGeneration = 0;
     bool _hasNew = false;
-    bool _hasBands = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "core/app/Startup.h"
 
-#include "base/Heap.h"
 #include "base/Log.h"
 #include "core/app/GameApplication.h"
 #include "core/sound/SoundSystem.h"
@@ -38,7 +37,6 @@ void startUpHook() {
     base::log("rgame start-up");
     // Before the sound system's device starts a thread that reads them.
     engine::Window::setSystemHints();
-    base::mapLargeBlocksApart();
     kits::setJournalFolder(engine::FileUtils::getInstance().getWritablePath());
     kits::startAnalytics(engine::jni::getJavaVm());
     if (!application()) {

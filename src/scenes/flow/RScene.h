@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/layout/HeldPictures.h"
 #include "engine/scene/Scene.h"
 #include "scenes/flow/SceneIds.h"
 
@@ -9,7 +10,8 @@ class RGame;
 /// most once, in the order they are declared here. The first scene of a run gets none of them.
 class RScene : public engine::Scene, public SceneIds {
 public:
-    /// A scene's `init` begins with this. From then on the scene drives the game's step of every frame.
+    /// A scene's `init` begins with this. From then on the scene drives the game's step of every frame, and holds the
+    /// pictures of the boxes that it can open.
     void initIScene(RGame* game);
     void updateCustom(float dt);
     RGame* getGame() const { return _game; }
@@ -25,4 +27,5 @@ public:
 
 private:
     RGame* _game = nullptr;
+    engine::HeldPictures _boxPictures;
 };

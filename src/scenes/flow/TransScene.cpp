@@ -1,6 +1,7 @@
 #include "scenes/flow/TransScene.h"
 
 #include <set>
+#include <utility>
 
 #include "base/Heap.h"
 #include "base/Log.h"
@@ -66,6 +67,13 @@ void TransScene::transToScene(SceneIds::EScene scene) {
     if (!_current) {
         _current = createScene(scene);
         engine::Director::getInstance().replaceScene(_current);
+        // Its frames show nothing until its pictures are ready, as no cover hides it while they are made.
+        if (_current) {
+            _blank = engine::Node::create();
+            _current->addChild(_blank);
+            _current->drawAlone(_blank);
+            _firstShown = false;
+        }
         return;
     }
     const SceneIds::EScene left = _current->getSceneModel();
@@ -78,6 +86,9 @@ void TransScene::transToScene(SceneIds::EScene scene) {
 }
 
 void TransScene::update(float dt) {
+    if (!_firstShown && _current && _current->isRunning()) {
+        showFirstScene();
+    }
     if (_phase == Phase::Opening && _timeline->getCurrentFrame() >= kCurtainsPartFrame) {
         _current->drawAlone(nullptr);
     }
@@ -140,6 +151,22 @@ void TransScene::swapScenes() {
     _current->drawAlone(_cover);
 }
 
+void TransScene::showFirstScene() {
+    engine::TextureCache& textures = engine::TextureCache::getInstance();
+    if (textures.isDecoding()) {
+        textures.finishDecoding();
+        _firstUploaded = false;
+        return;
+    }
+    // One more frame of nothing uploads what was decoded.
+    _firstShown = std::exchange(_firstUploaded, true);
+    if (_firstShown) {
+        _current->drawAlone(nullptr);
+        _blank->removeFromParent();
+        _blank = nullptr;
+    }
+}
+
 void TransScene::waitToOpen() {
     // The old scene still drives the rest of the frame in which the new one was built.
     if (!_current->isRunning()) {
@@ -156,6 +183,11 @@ void TransScene::waitToOpen() {
     if (_quietFrames == 1 && _swapped) {
         _current->scheduleFuncsBegin();
     } else if (_quietFrames == kQuietFramesBeforeOpening) {
+        // The old scene is gone, and what only it used goes while the cover still hides everything: the storage of its
+        // textures is kept for the pictures that the new one's boxes and replies bring.
+        if (_swapped) {
+            releaseCaches();
+        }
         // These two hold more pictures, sounds and render targets than any other scene, and the old one is gone.
         if (_left == RScene::EScene_GamePlay || _left == RScene::EScene_ScoreMark) {
             base::returnFreedMemory();
@@ -168,7 +200,6 @@ void TransScene::waitToOpen() {
 void TransScene::finishOpening() {
     removeCover();
     if (_swapped) {
-        releaseCaches();
         _current->afterSceneTransOver();
     }
     _phase = Phase::Idle;

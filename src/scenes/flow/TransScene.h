@@ -6,6 +6,7 @@
 #include "scenes/flow/SceneTable.h"
 
 namespace engine {
+class Node;
 class Timeline;
 class Widget;
 }  // namespace engine
@@ -35,6 +36,7 @@ private:
     void prepareCover(int firstFrame, int lastFrame, void (TransScene::*finished)());
     void removeCover();
     void swapScenes();
+    void showFirstScene();
     void waitToOpen();
     void finishOpening();
     void recordFootprints(SceneIds::EScene scene) const;
@@ -44,6 +46,8 @@ private:
     SceneTable _scenes;
     engine::Ref<RScene> _current;
     engine::Ref<engine::Widget> _cover;
+    /// What the first scene draws until its pictures are ready: nothing.
+    engine::Ref<engine::Node> _blank;
     /// Never runs itself: each half of a switch runs a clone.
     engine::Ref<engine::Timeline> _timelineTemplate;
     engine::Ref<engine::Timeline> _timeline;
@@ -54,4 +58,7 @@ private:
     /// False when the new scene could not be built, and the cover opens over the old one again.
     bool _swapped = false;
     int _quietFrames = 0;
+    /// The first scene is drawn once the pictures that it loaded are ready.
+    bool _firstShown = true;
+    bool _firstUploaded = false;
 };

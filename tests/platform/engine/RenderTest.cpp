@@ -12,7 +12,6 @@
 #include "engine/Window.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/AnimationCache.h"
-#include "engine/render/PictureStalls.h"
 #include "engine/render/PreparedPicture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -463,7 +462,7 @@ TEST_F(RenderTest, ADroppedPictureLetsGoOfItsFileAtOnce) {
     auto picture = std::make_unique<PendingPicture>(pool, std::string(kFileBytes, 'x'), Size(8, 8));
     ASSERT_GE(mappedBytes(), before + kFileBytes);
     picture = nullptr;
-    // Freed by another worker, ahead of what waits in its queue.
+    // Freed at once, whatever waits in the queue.
     for (int tries = 0; tries < 1000 && mappedBytes() >= before + kFileBytes; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -504,111 +503,50 @@ TEST_F(RenderTest, AFrameLeavesOutAPictureThatIsNotReadyAndDrawsItOnceWhole) {
     for (int tries = 0; tries < 1000 && rows.first == kBlack; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         rows = drawnRows();
-        EXPECT_EQ(rows.first, rows.second) << "a picture drawn before it was wholly uploaded";
+        EXPECT_EQ(rows.first, rows.second) << "a picture drawn before it was whole";
     }
     EXPECT_EQ(rows, std::pair(kGreen, kGreen));
-    EXPECT_FALSE(texture->isPending());
+    EXPECT_FALSE(texture->isDecoding());
 }
 
-TEST_F(RenderTest, APictureUploadedWhileShownComesInBandsAndLooksAsIfWhole) {
+TEST_F(RenderTest, StorageThatATextureLetsGoOfServesTheNextOfItsSize) {
     support::openOffscreenWindow();
-    // Every row and column its own colour, so that a seam drawn from the wrong rows shows.
-    constexpr int kWidth = 600;
-    constexpr int kHeight = 2000;
-    Image rows(kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            rows.at(x, y) = Color(y % 256, (y * 7) % 256, x % 256);
-        }
-    }
-    ASSERT_TRUE(rows.savePng(resources.write("rows.png", "")));
-    ASSERT_TRUE(rows.savePng(resources.write("again.png", "")));
-    const Size frame = director().getWindow()->getFrameSize();
-    const auto shown = [&] {
-        return Image::readFrameBuffer(static_cast<int>(frame.width), static_cast<int>(frame.height));
-    };
-    // Scaled down and up, flipped, turned, and parts that cross seams, magnified where filtering reads across them.
-    const auto drawWith = [&](const Ref<Texture>& texture) {
+    Texture::deleteSpareStorage(0);
+    // Removed nodes live until the frame's end.
+    const auto removeAll = [&] {
         scene->removeAllChildren();
-        add(makeRef<Sprite>(), {150, 320})->setTexture(texture);
-        scene->getChildren().back()->setScale(0.3F);
-        auto* flipped = add(makeRef<Sprite>(), {420, 320});
-        flipped->setTexture(texture, {100, 150, 200, 800});
-        flipped->setFlippedY(true);
-        flipped->setScale(1.3F, 0.7F);
-        auto* turned = add(makeRef<Sprite>(), {700, 200});
-        turned->setTexture(texture, {300, 820, 250, 120});
-        turned->setRotation(63);
-        add(makeRef<Sprite>(), {950, 350})->setTexture(texture, {0, 830, 40, 100});
-        scene->getChildren().back()->setScale(4);
+        releaseKeptObjects();
     };
-
-    const auto uploadWhileShown = [&](const std::string& name) {
-        const Ref<Texture> texture = TextureCache::getInstance().load(name);
-        drawWith(texture);
-        for (int tries = 0; tries < 1000 && texture->isPending(); ++tries) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            director().draw();
-        }
-        return texture;
+    const auto shows = [&](Image image) {
+        removeAll();
+        Ref<Texture> texture = Texture::create(std::move(image));
+        add(makeRef<Sprite>(), {568, 320})->setTexture(texture);
+        director().draw();
+        const Size frame = director().getWindow()->getFrameSize();
+        const Image shown = Image::readFrameBuffer(static_cast<int>(frame.width), static_cast<int>(frame.height));
+        return std::pair(texture->getGLName(), shown.at(shown.getWidth() / 2, shown.getHeight() / 2));
     };
-    PictureStalls::takeMostStorageBytes();
-    const Ref<Texture> banded = uploadWhileShown("rows.png");
-    ASSERT_FALSE(banded->isPending());
-    ASSERT_GE(banded->getBands().size(), 2U);
-    std::size_t largestBandBytes = 0;
-    for (const Texture::Band& band : banded->getBands()) {
-        const Size size = band.texture->getSize();
-        largestBandBytes = std::max(largestBandBytes, static_cast<std::size_t>(size.width * size.height) * 4);
-    }
-    EXPECT_LT(largestBandBytes, std::size_t{kWidth} * kHeight * 4 / 3);
-    EXPECT_LE(PictureStalls::takeMostStorageBytes(), largestBandBytes) << "a frame made more than one band's storage";
-    director().draw();
-    const Image inBands = shown();
+    const auto [redName, red] = shows(Image(64, 32, kRed));
+    EXPECT_EQ(red, kRed);
+    removeAll();
+    EXPECT_EQ(Texture::spareStorageBytes(), 64U * 32 * 4);
 
-    drawWith(Texture::create(rows));
+    // A frame that the player sees deletes nothing; the next picture of that size is written into the same storage.
     director().draw();
-    const Image whole = shown();
-    // Rounding may differ by a level where the pieces' coordinates are reckoned apart.
-    const auto differing = [&](const Image& drawn) {
-        int count = 0;
-        for (int y = 0; y < whole.getHeight(); ++y) {
-            for (int x = 0; x < whole.getWidth(); ++x) {
-                const Color a = drawn.at(x, y);
-                const Color b = whole.at(x, y);
-                count += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1 ? 1 : 0;
-            }
-        }
-        return count;
-    };
-    EXPECT_EQ(differing(inBands), 0);
+    const auto [greenName, green] = shows(Image(64, 32, kGreen));
+    EXPECT_EQ(greenName, redName);
+    EXPECT_EQ(green, kGreen) << "the storage kept the picture before";
+    EXPECT_EQ(Texture::spareStorageBytes(), 0U);
+    const auto [otherName, blue] = shows(Image(32, 64, kBlue));
+    EXPECT_NE(otherName, greenName) << "a picture of another size took the storage";
+    EXPECT_EQ(blue, kBlue);
 
-    // A frame of a shut cover alone joins the bands into one texture, which draws as they did.
-    const Ref<Node> cover = ColorLayer::create(kBlue, {100, 100});
-    scene->addChild(cover);
-    scene->drawAlone(cover);
-    director().draw();
-    scene->drawAlone(nullptr);
-    EXPECT_TRUE(banded->getBands().empty());
-    drawWith(banded);
-    director().draw();
-    EXPECT_EQ(differing(shown()), 0) << "the joined picture differs from the whole one";
-
-    // Code of a caller's own that binds the picture before the quads of its bands in one pass joins it, and the quads
-    // still draw from the bands.
-    struct Binding : Node {
-        explicit Binding(Texture* bound) : picture(bound) {}
-        void draw(Renderer& renderer, const Affine& toWorld) override {
-            renderer.addCustom({.texture = picture}, toWorld, [] {});
-        }
-        Texture* picture;
-    };
-    const Ref<Texture> again = uploadWhileShown("again.png");
-    ASSERT_FALSE(again->getBands().empty());
-    scene->addChild(makeRef<Binding>(again.get()), -1);
-    director().draw();
-    EXPECT_TRUE(again->getBands().empty());
-    EXPECT_EQ(differing(shown()), 0) << "the quads of joined bands drew wrongly";
+    // What a frame of the shut cover alone keeps is the newest, up to its bytes.
+    removeAll();
+    EXPECT_EQ(Texture::spareStorageBytes(), 2U * 64 * 32 * 4);
+    Texture::deleteSpareStorage(64 * 32 * 4);
+    EXPECT_EQ(Texture::spareStorageBytes(), 64U * 32 * 4);
+    EXPECT_EQ(shows(Image(32, 64, kRed)).first, otherName);
 }
 
 TEST_F(RenderTest, AtlasesAndAnimationsReadFractionsWhateverTheHostsLocale) {

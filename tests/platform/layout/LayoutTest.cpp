@@ -1,6 +1,12 @@
+#include <chrono>
+#include <thread>
+
 #include "base/MissingResources.h"
+#include "engine/layout/HeldPictures.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ListView.h"
 #include "engine/widgets/PageView.h"
@@ -65,6 +71,46 @@ TEST_F(LayoutTest, LoadsItsAtlasAndFindsPicturesBesideItself) {
     draw();
 
     EXPECT_EQ(countPixels({0, 0, 300, 200}, kRed), 40 * 40 + 8 * 8);
+}
+
+TEST_F(LayoutTest, HeldPicturesAreEveryPictureThatItCanShowAndAreReadyForItsFirstFrame) {
+    support::openOffscreenWindow();
+    resources.write("UI/box/art.plist", R"(<plist><dict><key>frames</key><dict><key>box/red.png</key><dict>
+        <key>frame</key><string>{{0,0},{8,8}}</string></dict></dict>
+        <key>metadata</key><dict><key>textureFileName</key><string>art.png</string></dict></dict></plist>)");
+    for (const char* name : {"art.png", "lone.png", "pressed.png", "later.png", "page.png"}) {
+        ASSERT_TRUE(Image(8, 8, kRed).savePng(resources.path() + "UI/box/" + name));
+    }
+    resources.write("UI/box/digits.fnt",
+                    "common lineHeight=8 base=8\npage id=0 file=\"page.png\"\n"
+                    "char id=49 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8\n");
+    resources.write("UI/box/box.csb", R"({"atlases": ["art.plist"], "root": {"name": "Scene", "size": [1000, 600],
+        "children": [
+            {"image": "box/red.png", "pos": [100, 100], "size": [40, 40]},
+            {"image": "lone.png", "pos": [200, 100]},
+            {"type": "button", "image": "lone.png", "pressed": "pressed.png", "pos": [300, 100]},
+            {"image": "lone.png", "pos": [400, 100], "keys": {"image": [[0, "lone.png"], [5, "later.png"]]}},
+            {"type": "bitmapText", "text": "1", "font": "digits.fnt", "pos": [500, 100]},
+            {"image": "gone.png", "pos": [600, 100]}]}})");
+    HeldPictures held;
+    held.addLayout("box/box.csb");
+    // The atlas's texture, the three picture files and the font's page, which the font cache holds.
+    EXPECT_EQ(held.size(), 4U);
+    EXPECT_EQ(TextureCache::getInstance().size(), 5U);
+    EXPECT_THAT(base::takeMissingResources(), ElementsAre()) << "a name that is no file is left to the building";
+    for (int tries = 0; tries < 1000 && !held.isReady(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(held.isReady());
+    director().draw();
+    TextureCache::getInstance().removeUnused();
+    EXPECT_EQ(TextureCache::getInstance().size(), 5U) << "the cache dropped a held picture";
+
+    // A frame that the player sees draws them all at once.
+    add(loadLayout("box/box.csb"));
+    draw();
+    EXPECT_EQ(director().getRenderer().getStatistics().leftOut, 0);
+    base::takeMissingResources();
 }
 
 TEST_F(LayoutTest, ANodeMarkedForTouchesBlocksWhatLiesBehindIt) {

@@ -114,7 +114,7 @@ TEST_F(Switcher, DrawsTheShutCoverAloneUntilTheCurtainsPart) {
         step();
         engine::Director::getInstance().draw();
     }
-    EXPECT_THAT(events, ElementsAre("1 init", "1 begin", "drawn", "1 frames", "1 over"));
+    EXPECT_THAT(events, ElementsAre("1 init", "1 begin", "1 frames", "drawn", "1 over"));
 }
 
 TEST_F(Switcher, TheCurtainsPartOnlyOverPicturesThatAreReady) {
