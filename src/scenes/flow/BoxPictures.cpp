@@ -21,19 +21,38 @@ using enum SceneIds::EScene;
 
 /// The layouts, and the atlases that their code adds, of the boxes and tabs that each scene can open.
 const std::map<SceneIds::EScene, std::vector<std::string>>& boxLayouts() {
+    // A chart's board marks each player with the friend actions of the ranking atlas.
     static const std::vector<std::string> kSongBoxes = {"music_property/music_property.csb",
-                                                        "ranking/ranklist_layout.csb", "select_prop/select_prop.csb",
-                                                        "popup/popup.csb", "commom/panel_award/award_resource.plist"};
+                                                        "ranking/ranklist_layout.csb",
+                                                        "ranking/ranking.plist",
+                                                        "select_prop/select_prop.csb",
+                                                        "popup/popup.csb",
+                                                        "commom/panel_award/award_resource.plist"};
     static const std::vector<std::string> kRunBoxes = {"select_prop/select_prop.csb", "popup/popup.csb",
                                                        "commom/panel_award/award_resource.plist"};
     static const std::map<SceneIds::EScene, std::vector<std::string>> kLayouts = {
         {EScene_WelcomePage, {"welcome/updateres.csb", "popup/popup.csb"}},
         {EScene_Main,
-         {"announce/announce.csb", "login_award/login_award.csb", "fisrt_week_login_award/first_week_login_award.csb",
-          "mouth_card/mouth_card.csb", "recharge/recharge.csb", "popup/popup.csb", "chest/chest_layer.csb",
-          "chest/chestresult.csb", "ranking/ranking.csb", "ranking/ranking.plist", "userinfo_card/userinfo_card.csb",
-          "shop/shop.csb", "shop/node_libao.csb", "shop/node_music.csb", "shop/node_comm.csb", "shop/vip_panel.csb",
-          "quit_confirm/quit_confirm.csb", "commom/panel_award/award_resource.plist"}},
+         {"announce/announce.csb",
+          "login_award/login_award.csb",
+          "fisrt_week_login_award/first_week_login_award.csb",
+          "mouth_card/mouth_card.csb",
+          "recharge/recharge.csb",
+          "popup/popup.csb",
+          "chest/chest_layer.csb",
+          "chest/chestresult.csb",
+          "Flash/popwindow/popwindow.atlas",
+          "Flash/baoxiang/baoxiang.atlas",
+          "ranking/ranking.csb",
+          "ranking/ranking.plist",
+          "userinfo_card/userinfo_card.csb",
+          "shop/shop.csb",
+          "shop/node_libao.csb",
+          "shop/node_music.csb",
+          "shop/node_comm.csb",
+          "shop/vip_panel.csb",
+          "quit_confirm/quit_confirm.csb",
+          "commom/panel_award/award_resource.plist"}},
         {EScene_UserHome,
          {"uh_personal_info/personal_info.csb", "uh_equips/equips.csb", "user_home/headimage.csb",
           "equip_property/equip_property.csb", "uh_compose/compose.csb", "uh_pieces/pieces.csb", "uh_scores/scores.csb",
