@@ -77,14 +77,20 @@ int storePicturesOf(SceneIds::EScene scene) {
             // The cards, the boards, the shop with its VIP levels' props, and the chests.
             return Songs | HeadImages | Gear | Props | ShopGoods;
         case EScene_UserHome:
-            return Songs | HeadImages | Gear;
+            // The tabs and cards, and the awards that a mail brings.
         case EScene_FreeMode:
         case EScene_StoryMode:
             // The song cards, the boards with each player's gear, and the props.
             return Songs | HeadImages | Gear | Props;
         case EScene_ChallengeMode:
         case EScene_ActivityMode:
-            return Props;
+            // The props, and the awards of the gate or event that a tap shows.
+        case EScene_ScoreMark:
+            // The awards that the reply to the result names.
+            return HeadImages | Gear | Props;
+        case EScene_StoryMark:
+            // The songs of the chapter, which the reply to its scores names.
+            return Songs;
         default:
             return 0;
     }
@@ -131,22 +137,20 @@ void holdStorePictures(int shows, engine::HeldPictures& held) {
 void holdBoxPictures(SceneIds::EScene scene, engine::HeldPictures& held) {
     // The guide's portraits, which any scene's guide steps and described lines may show.
     held.add("guide/guide.plist");
-    const auto found = boxLayouts().find(scene);
-    if (found == boxLayouts().end()) {
-        return;
-    }
-    for (const std::string& name : found->second) {
-        if (name.ends_with(".csb")) {
-            held.addLayout(name);
-        } else {
-            held.add(name);
+    if (const auto found = boxLayouts().find(scene); found != boxLayouts().end()) {
+        for (const std::string& name : found->second) {
+            if (name.ends_with(".csb")) {
+                held.addLayout(name);
+            } else {
+                held.add(name);
+            }
         }
-    }
-    // The downloaded atlases that their lists fill in from the stores: head frames, song names and marks.
-    if (scene != EScene_WelcomePage) {
-        for (const char* atlas :
-             {"HeadImage/headframe_infos.plist", "MusicName/music_info_plist.plist", "evaluations/evaluation.plist"}) {
-            held.add(documentPath(atlas));
+        // The downloaded atlases that their lists fill in from the stores: head frames, song names and marks.
+        if (scene != EScene_WelcomePage) {
+            for (const char* atlas : {"HeadImage/headframe_infos.plist", "MusicName/music_info_plist.plist",
+                                      "evaluations/evaluation.plist"}) {
+                held.add(documentPath(atlas));
+            }
         }
     }
     holdStorePictures(storePicturesOf(scene), held);
