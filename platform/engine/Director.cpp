@@ -140,6 +140,8 @@ void Director::draw() {
             // hides it, so that the frame that shows it makes nothing.
             _renderer->prepare(*_runningScene, Affine());
         }
+        // Making a page's storage would cost a frame that the player sees milliseconds.
+        FontCache::getInstance().makeNextGlyphPage();
     }
     TextureCache::getInstance().uploadNew();
     if (_runningScene && drawsWhole) {
