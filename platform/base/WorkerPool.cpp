@@ -32,14 +32,6 @@ WorkerPool& WorkerPool::shared() {
 }
 
 void WorkerPool::post(std::function<void()> job) {
-    enqueue(std::move(job), false);
-}
-
-void WorkerPool::postFirst(std::function<void()> job) {
-    enqueue(std::move(job), true);
-}
-
-void WorkerPool::enqueue(std::function<void()> job, bool first) {
     const Stalls::Timer timer(Stalls::Kind::Lock);
     bool starts = false;
     {
@@ -48,11 +40,7 @@ void WorkerPool::enqueue(std::function<void()> job, bool first) {
             // Dropped, as the queued ones were.
             return;
         }
-        if (first) {
-            _jobs.push_front(std::move(job));
-        } else {
-            _jobs.push_back(std::move(job));
-        }
+        _jobs.push_back(std::move(job));
         starts = _startedThreads < _threadCount;
         _startedThreads += starts ? 1 : 0;
     }

@@ -27,8 +27,6 @@ public:
 
     /// A job posted while the pool is being destroyed is dropped unrun.
     void post(std::function<void()> job);
-    /// Ahead of the jobs already queued: for short ones that should not wait behind them.
-    void postFirst(std::function<void()> job);
 
     /// The value that `work` will make on one of the threads. An exception that it throws comes out of `get`, and so
     /// does a broken promise when the pool is destroyed before the job has started.
@@ -41,7 +39,6 @@ public:
     }
 
 private:
-    void enqueue(std::function<void()> job, bool first);
     void work(const std::stop_token& stop);
 
     const int _threadCount;

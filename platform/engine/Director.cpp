@@ -132,11 +132,18 @@ void Director::draw() {
     // Scenes and boxes load their pictures under a shut cover or before they open, so a frame that shows more than the
     // cover finds them ready; one that does not leaves out a picture still being decoded rather than wait for it.
     Texture::deferPictures(drawsWhole && !_picturesAtOnce);
+    _renderer->resetStatistics();
     if (!drawsWhole) {
         Texture::deleteSpareStorage(kSpareStorageBytes);
+        if (_runningScene) {
+            // What the hidden scene makes as it is first drawn, such as the glyphs of its text, is made behind what
+            // hides it, so that the frame that shows it makes nothing.
+            _renderer->prepare(*_runningScene, Affine());
+        }
+        // Making a page's storage would cost a frame that the player sees milliseconds.
+        FontCache::getInstance().makeNextGlyphPage();
     }
     TextureCache::getInstance().uploadNew();
-    _renderer->resetStatistics();
     if (_runningScene && drawsWhole) {
         _runningScene->beforeDraw();
     }

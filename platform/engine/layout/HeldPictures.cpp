@@ -68,7 +68,7 @@ void HeldPictures::add(const std::string& name) {
     if (name.empty() || !FileUtils::getInstance().fileExists(name)) {
         return;
     }
-    if (endsWith(name, ".plist")) {
+    if (endsWith(name, ".plist") || endsWith(name, ".atlas")) {
         // Its frames are added when what shows them is built; its texture is held here.
         hold(SpriteFrameCache::loadAtlasTexture(name));
     } else if (endsWith(name, ".fnt")) {

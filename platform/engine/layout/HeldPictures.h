@@ -17,7 +17,7 @@ public:
     /// name, and the pages of its bitmap fonts. A name that is neither a frame nor a file is left to the layout's
     /// building, which reports it.
     void addLayout(const std::string& path);
-    /// A picture file, an atlas (".plist") or a bitmap font (".fnt"), when it is there.
+    /// A picture file, an atlas (".plist", or ".atlas" for a skeleton's) or a bitmap font (".fnt"), when it is there.
     void add(const std::string& name);
     /// Whether each of them is decoded, so that the next frame uploads it and draws it whole.
     bool isReady() const;

@@ -257,6 +257,22 @@ void Renderer::render(Node& root, const Affine& parentToWorld, const Rect& targe
     _shades.clear();
 }
 
+void Renderer::prepare(Node& root, const Affine& parentToWorld) {
+    _clips.assign(1, {{}, Director::getInstance().getDesignSize()});
+    const Statistics drawn = _statistics;
+    root.visit(*this, parentToWorld);
+    _statistics = drawn;
+    for (const Command& command : _commands) {
+        Texture* texture = command.material.texture ? command.material.texture : _white.get();
+        if (!texture->isDecoding()) {
+            texture->upload();
+        }
+    }
+    _commands.clear();
+    _quads.clear();
+    _shades.clear();
+}
+
 void Renderer::clear(Size framePixels, Color color) {
     glViewport(0, 0, static_cast<GLsizei>(framePixels.width), static_cast<GLsizei>(framePixels.height));
     glDisable(GL_SCISSOR_TEST);

@@ -71,6 +71,10 @@ public:
     /// One pass: clears the bound frame buffer and draws the tree with the design area stretched over `targetPixels`,
     /// a rectangle of the frame buffer with its origin at the bottom left.
     void render(Node& root, const Affine& parentToWorld, const Rect& targetPixels, Color clearColor);
+    /// Goes through the tree as `render` does and draws nothing, so that what its nodes make as they are first drawn,
+    /// such as the glyphs of their text and the pictures that they load then, is made now; the textures that it met
+    /// and that are not being decoded take their new pixels now as well.
+    void prepare(Node& root, const Affine& parentToWorld);
     /// Fills the whole bound frame buffer, such as the bars beside a picture that does not cover it.
     static void clear(Size framePixels, Color color);
     const Statistics& getStatistics() const { return _statistics; }

@@ -25,13 +25,21 @@ Ref<Font> FontCache::getTrueType(const TrueTypeStyle& style) {
         return font;
     }
     const auto& face = getFace(!style.path.empty() && getFace(style.path) ? style.path : kFallbackFontPath);
+    if (face) {
+        font = makeRef<TrueTypeFont>(style, face, pages());
+    }
+    return font;
+}
+
+void FontCache::makeNextGlyphPage() {
+    pages()->makeNextPage();
+}
+
+const std::shared_ptr<GlyphPages>& FontCache::pages() {
     if (!_pages) {
         _pages = std::make_shared<GlyphPages>();
     }
-    if (face) {
-        font = makeRef<TrueTypeFont>(style, face, _pages);
-    }
-    return font;
+    return _pages;
 }
 
 Ref<Font> FontCache::getBitmap(const std::string& path) {

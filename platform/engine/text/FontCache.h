@@ -21,10 +21,13 @@ public:
     /// Null when it is missing.
     FontFace* getFallbackFace() { return getFace(kFallbackFontPath).get(); }
 
+    /// Makes the storage of the glyphs' next page, for a frame that shows nothing that needs it. Needs the GL context.
+    void makeNextGlyphPage();
     void clear();
 
 private:
     const std::shared_ptr<FontFace>& getFace(const std::string& path);
+    const std::shared_ptr<GlyphPages>& pages();
 
     std::map<std::string, std::shared_ptr<FontFace>> _faces;
     std::map<TrueTypeStyle, Ref<Font>> _trueTypeFonts;

@@ -11,6 +11,9 @@ class GlyphPages {
 public:
     /// Packs a picture and yields its texture and coordinates; no texture when it is larger than a page.
     Glyph add(Image picture);
+    /// Makes the storage of the next page now, unless it is made already, so that the frame whose text fills a page
+    /// does not make it. Needs the GL context.
+    void makeNextPage();
 
 private:
     /// A row of glyphs of about one height on the newest page.
@@ -23,6 +26,7 @@ private:
     Shelf& shelfFor(int width, int height);
 
     std::vector<Ref<Texture>> _pages;
+    Ref<Texture> _nextPage;
     std::vector<Shelf> _shelves;
 };
 

@@ -21,19 +21,38 @@ using enum SceneIds::EScene;
 
 /// The layouts, and the atlases that their code adds, of the boxes and tabs that each scene can open.
 const std::map<SceneIds::EScene, std::vector<std::string>>& boxLayouts() {
+    // A chart's board marks each player with the friend actions of the ranking atlas.
     static const std::vector<std::string> kSongBoxes = {"music_property/music_property.csb",
-                                                        "ranking/ranklist_layout.csb", "select_prop/select_prop.csb",
-                                                        "popup/popup.csb", "commom/panel_award/award_resource.plist"};
+                                                        "ranking/ranklist_layout.csb",
+                                                        "ranking/ranking.plist",
+                                                        "select_prop/select_prop.csb",
+                                                        "popup/popup.csb",
+                                                        "commom/panel_award/award_resource.plist"};
     static const std::vector<std::string> kRunBoxes = {"select_prop/select_prop.csb", "popup/popup.csb",
                                                        "commom/panel_award/award_resource.plist"};
     static const std::map<SceneIds::EScene, std::vector<std::string>> kLayouts = {
         {EScene_WelcomePage, {"welcome/updateres.csb", "popup/popup.csb"}},
         {EScene_Main,
-         {"announce/announce.csb", "login_award/login_award.csb", "fisrt_week_login_award/first_week_login_award.csb",
-          "mouth_card/mouth_card.csb", "recharge/recharge.csb", "popup/popup.csb", "chest/chest_layer.csb",
-          "chest/chestresult.csb", "ranking/ranking.csb", "ranking/ranking.plist", "userinfo_card/userinfo_card.csb",
-          "shop/shop.csb", "shop/node_libao.csb", "shop/node_music.csb", "shop/node_comm.csb", "shop/vip_panel.csb",
-          "quit_confirm/quit_confirm.csb", "commom/panel_award/award_resource.plist"}},
+         {"announce/announce.csb",
+          "login_award/login_award.csb",
+          "fisrt_week_login_award/first_week_login_award.csb",
+          "mouth_card/mouth_card.csb",
+          "recharge/recharge.csb",
+          "popup/popup.csb",
+          "chest/chest_layer.csb",
+          "chest/chestresult.csb",
+          "Flash/popwindow/popwindow.atlas",
+          "Flash/baoxiang/baoxiang.atlas",
+          "ranking/ranking.csb",
+          "ranking/ranking.plist",
+          "userinfo_card/userinfo_card.csb",
+          "shop/shop.csb",
+          "shop/node_libao.csb",
+          "shop/node_music.csb",
+          "shop/node_comm.csb",
+          "shop/vip_panel.csb",
+          "quit_confirm/quit_confirm.csb",
+          "commom/panel_award/award_resource.plist"}},
         {EScene_UserHome,
          {"uh_personal_info/personal_info.csb", "uh_equips/equips.csb", "user_home/headimage.csb",
           "equip_property/equip_property.csb", "uh_compose/compose.csb", "uh_pieces/pieces.csb", "uh_scores/scores.csb",
@@ -58,14 +77,20 @@ int storePicturesOf(SceneIds::EScene scene) {
             // The cards, the boards, the shop with its VIP levels' props, and the chests.
             return Songs | HeadImages | Gear | Props | ShopGoods;
         case EScene_UserHome:
-            return Songs | HeadImages | Gear;
+            // The tabs and cards, and the awards that a mail brings.
         case EScene_FreeMode:
         case EScene_StoryMode:
             // The song cards, the boards with each player's gear, and the props.
             return Songs | HeadImages | Gear | Props;
         case EScene_ChallengeMode:
         case EScene_ActivityMode:
-            return Props;
+            // The props, and the awards of the gate or event that a tap shows.
+        case EScene_ScoreMark:
+            // The awards that the reply to the result names.
+            return HeadImages | Gear | Props;
+        case EScene_StoryMark:
+            // The songs of the chapter, which the reply to its scores names.
+            return Songs;
         default:
             return 0;
     }
@@ -112,22 +137,20 @@ void holdStorePictures(int shows, engine::HeldPictures& held) {
 void holdBoxPictures(SceneIds::EScene scene, engine::HeldPictures& held) {
     // The guide's portraits, which any scene's guide steps and described lines may show.
     held.add("guide/guide.plist");
-    const auto found = boxLayouts().find(scene);
-    if (found == boxLayouts().end()) {
-        return;
-    }
-    for (const std::string& name : found->second) {
-        if (name.ends_with(".csb")) {
-            held.addLayout(name);
-        } else {
-            held.add(name);
+    if (const auto found = boxLayouts().find(scene); found != boxLayouts().end()) {
+        for (const std::string& name : found->second) {
+            if (name.ends_with(".csb")) {
+                held.addLayout(name);
+            } else {
+                held.add(name);
+            }
         }
-    }
-    // The downloaded atlases that their lists fill in from the stores: head frames, song names and marks.
-    if (scene != EScene_WelcomePage) {
-        for (const char* atlas :
-             {"HeadImage/headframe_infos.plist", "MusicName/music_info_plist.plist", "evaluations/evaluation.plist"}) {
-            held.add(documentPath(atlas));
+        // The downloaded atlases that their lists fill in from the stores: head frames, song names and marks.
+        if (scene != EScene_WelcomePage) {
+            for (const char* atlas : {"HeadImage/headframe_infos.plist", "MusicName/music_info_plist.plist",
+                                      "evaluations/evaluation.plist"}) {
+                held.add(documentPath(atlas));
+            }
         }
     }
     holdStorePictures(storePicturesOf(scene), held);

@@ -78,7 +78,7 @@ TEST_F(LayoutTest, HeldPicturesAreEveryPictureThatItCanShowAndAreReadyForItsFirs
     resources.write("UI/box/art.plist", R"(<plist><dict><key>frames</key><dict><key>box/red.png</key><dict>
         <key>frame</key><string>{{0,0},{8,8}}</string></dict></dict>
         <key>metadata</key><dict><key>textureFileName</key><string>art.png</string></dict></dict></plist>)");
-    for (const char* name : {"art.png", "lone.png", "pressed.png", "later.png", "page.png"}) {
+    for (const char* name : {"art.png", "lone.png", "pressed.png", "later.png", "page.png", "spin.png"}) {
         ASSERT_TRUE(Image(8, 8, kRed).savePng(resources.path() + "UI/box/" + name));
     }
     resources.write("UI/box/digits.fnt",
@@ -105,6 +105,13 @@ TEST_F(LayoutTest, HeldPicturesAreEveryPictureThatItCanShowAndAreReadyForItsFirs
     director().draw();
     TextureCache::getInstance().removeUnused();
     EXPECT_EQ(TextureCache::getInstance().size(), 5U) << "the cache dropped a held picture";
+
+    // A skeleton's atlas is a property list under another name.
+    resources.write("UI/box/spin.atlas", R"(<plist><dict><key>frames</key><dict/>
+        <key>metadata</key><dict><key>textureFileName</key><string>spin.png</string></dict></dict></plist>)");
+    held.add("box/spin.atlas");
+    EXPECT_EQ(held.size(), 5U);
+    EXPECT_THAT(base::takeMissingResources(), ElementsAre());
 
     // A frame that the player sees draws them all at once.
     add(loadLayout("box/box.csb"));

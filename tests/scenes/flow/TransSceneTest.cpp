@@ -43,16 +43,18 @@ private:
     EScene _id;
 };
 
-/// Notes the first frame that draws it.
+/// Notes the first frame that goes through it while the cover hides it, and the first that draws it.
 class DrawnNote : public engine::Node {
 protected:
     void draw(engine::Renderer& /*renderer*/, const engine::Affine& /*toWorld*/) override {
-        if (!std::exchange(_drawn, true)) {
-            events.emplace_back("drawn");
+        const bool shown = engine::Director::getInstance().getRunningScene()->isDrawnWhole();
+        if (!std::exchange(shown ? _drawn : _prepared, true)) {
+            events.emplace_back(shown ? "drawn" : "prepared");
         }
     }
 
 private:
+    bool _prepared = false;
     bool _drawn = false;
 };
 
@@ -114,7 +116,8 @@ TEST_F(Switcher, DrawsTheShutCoverAloneUntilTheCurtainsPart) {
         step();
         engine::Director::getInstance().draw();
     }
-    EXPECT_THAT(events, ElementsAre("1 init", "1 begin", "1 frames", "drawn", "1 over"));
+    // What it makes as it is first drawn, such as glyphs, is made behind the cover.
+    EXPECT_THAT(events, ElementsAre("1 init", "prepared", "1 begin", "1 frames", "drawn", "1 over"));
 }
 
 TEST_F(Switcher, TheCurtainsPartOnlyOverPicturesThatAreReady) {
