@@ -29,6 +29,9 @@ public:
     JobQueue();
     /// The jobs run on `pool`, which should have one thread, as they would otherwise overlap.
     explicit JobQueue(WorkerPool& pool);
+    /// A second thread that queues may share, made with the first that asks and ended with the process: for short
+    /// jobs that must not wait behind the long ones of the first, such as saves behind the hashing of many files.
+    static WorkerPool& secondThread();
     /// The jobs that have not started are never run, and the running one is abandoned: it ends on its own.
     ~JobQueue();
     JobQueue(const JobQueue&) = delete;
