@@ -134,6 +134,7 @@ void Director::draw() {
     Texture::deferPictures(drawsWhole && !_picturesAtOnce);
     if (!drawsWhole) {
         Texture::deleteSpareStorage(kSpareStorageBytes);
+        FontCache::getInstance().prepareGlyphPage();
     }
     TextureCache::getInstance().uploadNew();
     _renderer->resetStatistics();

@@ -19,6 +19,13 @@ const std::shared_ptr<FontFace>& FontCache::getFace(const std::string& path) {
     return entry->second;
 }
 
+void FontCache::prepareGlyphPage() {
+    if (!_pages) {
+        _pages = std::make_shared<GlyphPages>();
+    }
+    _pages->prepareNextPage();
+}
+
 Ref<Font> FontCache::getTrueType(const TrueTypeStyle& style) {
     Ref<Font>& font = _trueTypeFonts[style];
     if (font) {

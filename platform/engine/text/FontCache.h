@@ -21,6 +21,9 @@ public:
     /// Null when it is missing.
     FontFace* getFallbackFace() { return getFace(kFallbackFontPath).get(); }
 
+    /// See `GlyphPages::prepareNextPage`.
+    void prepareGlyphPage();
+
     void clear();
 
 private:

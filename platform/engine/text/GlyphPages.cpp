@@ -15,11 +15,18 @@ GlyphPages::Shelf& GlyphPages::shelfFor(int width, int height) {
     }
     int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
     if (_pages.empty() || top + shelfHeight > kPageSide) {
-        _pages.push_back(Texture::createBlank(kPageSide, kPageSide));
+        _pages.push_back(_nextPage ? std::exchange(_nextPage, nullptr) : Texture::createBlank(kPageSide, kPageSide));
         _shelves.clear();
         top = 0;
     }
     return _shelves.emplace_back(Shelf{top, shelfHeight, 0});
+}
+
+void GlyphPages::prepareNextPage() {
+    if (!_nextPage) {
+        _nextPage = Texture::createBlank(kPageSide, kPageSide);
+        _nextPage->upload();
+    }
 }
 
 Glyph GlyphPages::add(Image picture) {
