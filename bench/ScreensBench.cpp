@@ -62,6 +62,9 @@ private:
 /// each frame as the game does, so that the scene left has its pictures as a player would find them. That switch is
 /// one of the switches too: the longest stall of its frames raises `longestStallSeconds`.
 void leaveFor(GameDriver& driver, SceneIds::EScene id, double& longestStallSeconds) {
+    // What the steps before stalled, such as those that set the game up without drawing, belongs to no frame drawn
+    // here.
+    base::Stalls::endFrame(false);
     {
         DrawnFrames drawn(driver);
         driver.goToScene(id == RScene::EScene_Logo ? RScene::EScene_Main : RScene::EScene_Logo);
