@@ -156,10 +156,19 @@ Rect opaquePart(const Texture& texture, const Quad& quad) {
         };
         return std::pair(rectOf(first, last), rectOf(firstTex, lastTex));
     };
+    // Opaqueness is known by cells, which the edges of a picture in an atlas need not fill: so each part also keeps a
+    // cell clear of every side.
+    const auto insetOf = [](float fromTex, float toTex, float side) {
+        return std::min(0.25F, OpaqueCells::kSide / std::max(std::abs(toTex - fromTex) * side, 1.0F));
+    };
+    const float insetX = insetOf(from.texCoord.x, to.texCoord.x, texture.getSize().width);
+    const float insetY = insetOf(from.texCoord.y, to.texCoord.y, texture.getSize().height);
     for (const float share : kTrimmedShares) {
-        const float rest = 1 - share;
+        const float startX = std::max(share, insetX);
+        const float startY = std::max(share, insetY);
         for (const auto& [part, texCoords] :
-             {partOf(share, 1, 0, 1), partOf(0, rest, 0, 1), partOf(0, 1, share, 1), partOf(0, 1, 0, rest)}) {
+             {partOf(startX, 1 - insetX, insetY, 1 - insetY), partOf(insetX, 1 - startX, insetY, 1 - insetY),
+              partOf(insetX, 1 - insetX, startY, 1 - insetY), partOf(insetX, 1 - insetX, insetY, 1 - startY)}) {
             if (texture.isOpaqueWithin(texCoords)) {
                 return part;
             }
