@@ -62,6 +62,11 @@ private:
 /// each frame as the game does, so that the scene left has its pictures as a player would find them. That switch is
 /// one of the switches too: the longest stall of its frames raises `longestStallSeconds`.
 void leaveFor(GameDriver& driver, SceneIds::EScene id, double& longestStallSeconds) {
+    // The steps before, such as those that set the game up, may not have been drawn: a frame drawn here uploads what
+    // they loaded, and their stalls, which belong to none of the switch's frames, go with it.
+    engine::Director::getInstance().draw();
+    glFinish();
+    base::Stalls::takeLongest();
     {
         DrawnFrames drawn(driver);
         driver.goToScene(id == RScene::EScene_Logo ? RScene::EScene_Main : RScene::EScene_Logo);

@@ -87,6 +87,8 @@ void PictureFrames::drawFrame(double startMs) {
         _mostPixelsOfAll = pixels;
         drawn.savePng("build/screens/left-out-drawn.png");
         whole.savePng("build/screens/left-out-whole.png");
+        // Nor are its writes, which would otherwise count in the next frame.
+        base::Stalls::endFrame(false);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -99,30 +98,17 @@ private:
         format.callback = [](void* owner, Uint8* bytes, int byteCount) {
             auto& output = *static_cast<RealTimeOutput*>(owner);
             output._mixer->mix({reinterpret_cast<float*>(bytes), byteCount / sizeof(float)});
-            output._mixed.store(true, std::memory_order_release);
         };
         _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
         if (_device != 0) {
             SDL_PauseAudioDevice(_device, 0);
-            awaitFirstBlock();
         }
         return _device != 0;
-    }
-
-    /// The device's thread reads SDL's settings as it starts, unguarded, and the window changes them as it opens, so
-    /// the program goes on once that thread has mixed its first block; a device that is slower than that is let be.
-    void awaitFirstBlock() const {
-        constexpr auto kLongestWait = 500ms;
-        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-        while (!_mixed.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(1ms);
-        }
     }
 
     RepeatingThread _streaming;
     bool _subsystemStarted;
     Mixer* _mixer = nullptr;
-    std::atomic<bool> _mixed = false;
     SDL_AudioDeviceID _device = 0;
     std::unique_ptr<RepeatingThread> _silentClock;
 };

@@ -55,6 +55,12 @@ WorkerPool& sharedThread() {
 
 JobQueue::JobQueue() : JobQueue(sharedThread()) {}
 
+WorkerPool& JobQueue::secondThread() {
+    unfinished();
+    static WorkerPool thread(1);
+    return thread;
+}
+
 JobQueue::JobQueue(WorkerPool& pool) : _pool(pool) {}
 
 JobQueue::~JobQueue() {

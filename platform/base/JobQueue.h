@@ -29,6 +29,9 @@ public:
     JobQueue();
     /// The jobs run on `pool`, which should have one thread, as they would otherwise overlap.
     explicit JobQueue(WorkerPool& pool);
+    /// A second thread that queues may share, made with the first that asks and ended with the process: for short
+    /// jobs that must not wait behind the long ones of the first, such as saves behind the hashing of many files.
+    static WorkerPool& secondThread();
     /// The jobs that have not started are never run, and the running one is abandoned: it ends on its own.
     ~JobQueue();
     JobQueue(const JobQueue&) = delete;
@@ -40,8 +43,13 @@ public:
         using Result = std::invoke_result_t<Work&, const Abandoned&>;
         auto abandoned = std::make_shared<Abandoned>(false);
         auto result = std::make_shared<std::optional<Result>>();
+        // The task's state, which the owner's thread may release last, would keep the work and what it holds: the
+        // work goes on its own thread once it has run, as what it holds can be large.
         auto task = std::make_shared<std::packaged_task<void()>>(
-            [work = std::move(work), abandoned, result]() mutable { result->emplace(work(*abandoned)); });
+            [work = std::optional<Work>(std::move(work)), abandoned, result]() mutable {
+                result->emplace((*work)(*abandoned));
+                work.reset();
+            });
         _jobs.push_back(
             {task->get_future(), abandoned, [result, done = std::move(done)]() mutable { done(std::move(**result)); }});
         ++undeliveredCount();

@@ -219,18 +219,23 @@ struct Window::Native {
     }
 };
 
-void Window::setSystemHints() {
-    static std::once_flag set;
-    std::call_once(set, [] {
+void Window::startSystem() {
+    static std::once_flag started;
+    std::call_once(started, [] {
         // A finger must not arrive a second time as the mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+        // Video's start-up adds to the settings too, as it watches some of them. Started here, and held for the rest
+        // of the process, it has done so before any thread of SDL's can read them; a window takes a share of its own.
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            base::log("no video yet: %s", SDL_GetError());
+        }
     });
 }
 
 std::unique_ptr<Window> Window::create(const std::string& title, Size framePixels) {
-    setSystemHints();
+    startSystem();
     auto native = std::make_unique<Native>();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         const Application* application = Application::getCurrent();

@@ -15,9 +15,10 @@ class Window {
 public:
     /// Takes the context attributes from the current application. Null, with the reason logged, on failure.
     static std::unique_ptr<Window> create(const std::string& title, Size framePixels);
-    /// Gives the system layer the window's settings. SDL's own threads (the sound device's) read them unguarded, so
-    /// the program calls this before any of them starts; `create` calls it too. Only the first call sets them.
-    static void setSystemHints();
+    /// Gives the system layer the window's settings and starts its video, which changes those settings as it starts.
+    /// SDL's own threads (the sound device's) read them unguarded, so the program calls this before any of them starts;
+    /// `create` calls it too. Only the first call does anything.
+    static void startSystem();
 
     struct Native;
     explicit Window(std::unique_ptr<Native> native);

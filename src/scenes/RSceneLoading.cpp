@@ -61,27 +61,27 @@ void RSceneLoading::scheduleFuncsBegin() {
 
 void RSceneLoading::startGame() {
     const SongFiles files(*getGame());
-    if (isNeedDownloadFile(files.songName, files.songPath)) {
-        downloadOggFile(files);
-    } else {
-        turnToGameScene();
-    }
+    auto sum = [path = files.songPath,
+                decode = FileUtils::getInstance().getDecoder()](const base::JobQueue::Abandoned&) {
+        return base::isFile(path) ? std::optional(FileManagement::GetFileMD5(path, decode)) : std::nullopt;
+    };
+    _fileWork.run(std::move(sum), [this, files](const std::optional<std::string>& songSum) {
+        if (isNeedDownloadFile(files.songName, songSum)) {
+            downloadOggFile(files);
+        } else {
+            turnToGameScene();
+        }
+    });
 }
 
-bool RSceneLoading::isNeedDownloadFile(const std::string& fileName, const std::string& path) const {
+bool RSceneLoading::isNeedDownloadFile(const std::string& fileName, const std::optional<std::string>& sum) const {
     const RemoteResourceHelper& resources = *getGame()->getRemoteRssourceHelper();
-    return !base::isFile(path) || !resources.isSameVersionForFile(kSong, fileName, FileManagement::GetFileMD5(path));
+    return !sum || !resources.isSameVersionForFile(kSong, fileName, *sum);
 }
 
 void RSceneLoading::downloadOggFile(const SongFiles& files) {
     base::log("start to download musicfile");
-    const auto done = [this, files](int, std::string bytes) {
-        if (isWholeSong(files, bytes)) {
-            keepSong(files, std::move(bytes));
-        } else {
-            failDownload();
-        }
-    };
+    const auto done = [this, files](int, std::string bytes) { checkSong(files, std::move(bytes)); };
     const auto progress = [this](double totalBytes, double receivedBytes) {
         if (totalBytes > 0 && receivedBytes > 0) {
             setLoadingPercent(static_cast<float>(receivedBytes / totalBytes * 100));
@@ -91,10 +91,28 @@ void RSceneLoading::downloadOggFile(const SongFiles& files) {
                                             whileAlive(this, [this](auto...) { giveUp(); }));
 }
 
-bool RSceneLoading::isWholeSong(const SongFiles& files, const std::string& bytes) const {
-    const RemoteResourceHelper& resources = *getGame()->getRemoteRssourceHelper();
+void RSceneLoading::checkSong(const SongFiles& files, std::string bytes) {
+    struct Summed {
+        std::string bytes;
+        std::string sum;
+    };
     // Listed sums are those of the deciphered files.
-    const std::string sum = FileManagement::GetStringMD5(FileUtils::getInstance().decode(bytes));
+    auto sum = [bytes = std::move(bytes),
+                decode = FileUtils::getInstance().getDecoder()](const base::JobQueue::Abandoned&) mutable {
+        std::string deciphered = FileManagement::GetStringMD5(decode ? decode(bytes) : bytes);
+        return Summed{std::move(bytes), std::move(deciphered)};
+    };
+    _fileWork.run(std::move(sum), [this, files](Summed song) {
+        if (isWholeSong(files, song.bytes, song.sum)) {
+            keepSong(files, std::move(song.bytes));
+        } else {
+            failDownload();
+        }
+    });
+}
+
+bool RSceneLoading::isWholeSong(const SongFiles& files, const std::string& bytes, const std::string& sum) const {
+    const RemoteResourceHelper& resources = *getGame()->getRemoteRssourceHelper();
     const bool isWhole =
         !resources.isSongListed(files.songName) || resources.isSameVersionForFile(kSong, files.songName, sum);
     return !bytes.empty() && isWhole && !files.songPath.empty();

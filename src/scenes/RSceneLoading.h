@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/util/FileWork.h"
 #include "scenes/flow/RScene.h"
 
 namespace engine {
@@ -21,11 +23,15 @@ public:
     void scheduleFuncsBegin() override;
 
 private:
+    /// Sums the song at hand off the game's thread, and then fetches it or turns to the play.
     void startGame();
-    bool isNeedDownloadFile(const std::string& fileName, const std::string& path) const;
+    /// `sum` is that of the song at hand, none when there is none.
+    bool isNeedDownloadFile(const std::string& fileName, const std::optional<std::string>& sum) const;
     void downloadOggFile(const SongFiles& files);
-    /// Whether the download is the listed song.
-    bool isWholeSong(const SongFiles& files, const std::string& bytes) const;
+    /// Sums the download off the game's thread, and then keeps it, or fails when it is not the listed song.
+    void checkSong(const SongFiles& files, std::string bytes);
+    /// Whether the download, with the sum of its deciphered bytes, is the listed song.
+    bool isWholeSong(const SongFiles& files, const std::string& bytes, const std::string& sum) const;
     /// Saves it off the game's thread, and then turns to the play. Nothing is left behind when it fails.
     void keepSong(const SongFiles& files, std::string bytes);
     void failDownload();
@@ -36,4 +42,6 @@ private:
     engine::LoadingBar* loadingBar = nullptr;
     /// Rides on the end of the bar.
     engine::Widget* loadingEnd = nullptr;
+    /// Its results are dropped with the scene.
+    FileWork _fileWork;
 };

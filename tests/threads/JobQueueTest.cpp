@@ -7,6 +7,7 @@
 #include <latch>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/JobQueue.h"
@@ -75,6 +76,33 @@ TEST(JobQueue, AJobsExceptionComesOutOfDeliverInPlaceOfItsResult) {
     EXPECT_THROW(queue.deliver(), std::runtime_error);
     queue.deliver();
     EXPECT_TRUE(delivered);
+}
+
+// A job may hold megabytes, such as a download to unpack, whose freeing would cost the owner's frame.
+TEST(JobQueue, WhatAJobHoldsIsFreedOnTheJobsThread) {
+    /// Tells on which thread the last of its moves goes.
+    class Held {
+    public:
+        explicit Held(std::atomic<std::thread::id>& freedOn) : _freedOn(&freedOn) {}
+        Held(Held&& other) noexcept : _freedOn(std::exchange(other._freedOn, nullptr)) {}
+        Held& operator=(Held&&) = delete;
+        ~Held() {
+            if (_freedOn != nullptr) {
+                *_freedOn = std::this_thread::get_id();
+            }
+        }
+
+    private:
+        std::atomic<std::thread::id>* _freedOn;
+    };
+    std::atomic<std::thread::id> freedOn;
+    JobQueue queue;
+    queue.run([held = Held(freedOn)](const JobQueue::Abandoned&) { return 1; }, [](int) {});
+    ASSERT_TRUE(JobQueue::waitForAll(kLongestWait));
+    queue.deliver();
+    EXPECT_FALSE(queue.isBusy());
+    EXPECT_NE(freedOn.load(), std::thread::id());
+    EXPECT_NE(freedOn.load(), std::this_thread::get_id());
 }
 
 // Were the running job waited for, it would never learn that it has been abandoned.

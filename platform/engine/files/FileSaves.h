@@ -12,9 +12,9 @@
 namespace engine {
 
 /// The files that the game rewrites as it runs, such as the settings, the account's token and songs. A write ends
-/// with a sync to the disk, which can take longer than a frame, so each runs on the file thread (`base::JobQueue`),
-/// in the order given, and safely: a kill leaves the file as it was or as written, never in part. Until a write has
-/// been made, the file reads as what was last given for it, here and through `FileUtils`.
+/// with a sync to the disk, which can take longer than a frame, so each runs on a thread of the saves' own
+/// (`base::JobQueue`), in the order given, and safely: a kill leaves the file as it was or as written, never in part.
+/// Until a write has been made, the file reads as what was last given for it, here and through `FileUtils`.
 ///
 /// For the game's thread alone.
 class FileSaves {
@@ -53,7 +53,8 @@ private:
     void give(const std::string& path, std::optional<std::string> bytes, base::FileAccess access, Done done);
     void deliverEachFrame();
 
-    base::JobQueue _jobs;
+    /// On a thread of their own, so that a save never waits behind a long job of the file thread's.
+    base::JobQueue _jobs{base::JobQueue::secondThread()};
     std::map<std::string, Waiting> _waiting;
 };
 

@@ -113,15 +113,19 @@ void HttpClient::dispatch() {
     while (_worker) {
         Worker::News news = _worker->takeNews();
         if (news.progress && news.request->onProgress) {
+            const base::Stalls::Timer timer(base::Stalls::Kind::Delivery);
             news.request->onProgress(news.progress->totalBytes, news.progress->receivedBytes);
         }
         if (!news.response) {
             return;
         }
+        // What the worker fetched is handled here, on the game's thread, and its bytes and callbacks are freed here.
+        const base::Stalls::Timer timer(base::Stalls::Kind::Delivery);
         news.response->request = news.request;
         if (news.request->onResponse) {
             news.request->onResponse(*news.response);
         }
+        news = {};
     }
 }
 

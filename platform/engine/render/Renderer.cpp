@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -135,6 +136,47 @@ bool holds(const Rect& outer, const Rect& inner) {
            inner.maxY() <= outer.maxY();
 }
 
+/// The largest of a few parts of an upright quad, each the quad less a strip along one side, whose picture is opaque:
+/// a picture with a ragged edge, such as a curtain, still hides what lies under the rest of it. Empty if there is none.
+Rect opaquePart(const Texture& texture, const Quad& quad) {
+    static constexpr std::array kTrimmedShares = {1.0F / 16, 1.0F / 8, 1.0F / 4};
+    const Vertex& from = quad[0];
+    const Vertex& to = quad[3];
+    // Each part as shares of the quad's width and height, from its first corner.
+    const auto partOf = [&](float fromX, float toX, float fromY, float toY) {
+        const auto along = [](float start, float end, float share) { return start + (end - start) * share; };
+        const Vec2 first(along(from.position.x, to.position.x, fromX), along(from.position.y, to.position.y, fromY));
+        const Vec2 last(along(from.position.x, to.position.x, toX), along(from.position.y, to.position.y, toY));
+        const Vec2 firstTex(along(from.texCoord.x, to.texCoord.x, fromX), along(from.texCoord.y, to.texCoord.y, fromY));
+        const Vec2 lastTex(along(from.texCoord.x, to.texCoord.x, toX), along(from.texCoord.y, to.texCoord.y, toY));
+        const auto rectOf = [](Vec2 one, Vec2 other) {
+            const auto [minX, maxX] = std::minmax(one.x, other.x);
+            const auto [minY, maxY] = std::minmax(one.y, other.y);
+            return Rect(minX, minY, maxX - minX, maxY - minY);
+        };
+        return std::pair(rectOf(first, last), rectOf(firstTex, lastTex));
+    };
+    // Opaqueness is known by cells, which the edges of a picture in an atlas need not fill: so each part also keeps a
+    // cell clear of every side.
+    const auto insetOf = [](float fromTex, float toTex, float side) {
+        return std::min(0.25F, OpaqueCells::kSide / std::max(std::abs(toTex - fromTex) * side, 1.0F));
+    };
+    const float insetX = insetOf(from.texCoord.x, to.texCoord.x, texture.getSize().width);
+    const float insetY = insetOf(from.texCoord.y, to.texCoord.y, texture.getSize().height);
+    for (const float share : kTrimmedShares) {
+        const float startX = std::max(share, insetX);
+        const float startY = std::max(share, insetY);
+        for (const auto& [part, texCoords] :
+             {partOf(startX, 1 - insetX, insetY, 1 - insetY), partOf(insetX, 1 - startX, insetY, 1 - insetY),
+              partOf(insetX, 1 - insetX, startY, 1 - insetY), partOf(insetX, 1 - insetX, insetY, 1 - startY)}) {
+            if (texture.isOpaqueWithin(texCoords)) {
+                return part;
+            }
+        }
+    }
+    return {};
+}
+
 /// Where a quad is sure to leave nothing of what lies under it; empty if that is nowhere worth knowing.
 Rect hidingArea(const Material& material, const Rect& clip, const Quad& quad) {
     if (material.program || !isUpright(quad)) {
@@ -147,14 +189,21 @@ Rect hidingArea(const Material& material, const Rect& clip, const Quad& quad) {
     const bool replaces = material.blend == kNoBlend;
     const auto [left, right] = std::minmax(quad[0].texCoord.x, quad[3].texCoord.x);
     const auto [top, bottom] = std::minmax(quad[0].texCoord.y, quad[3].texCoord.y);
+    const bool opaqueTint = material.blend == kAlphaBlend && quad[0].color.a == kOpaque;
     const bool covers =
-        material.blend == kAlphaBlend && quad[0].color.a == kOpaque &&
-        (!material.texture || material.texture->isOpaqueWithin({left, top, right - left, bottom - top}));
+        opaqueTint && (!material.texture || material.texture->isOpaqueWithin({left, top, right - left, bottom - top}));
+    Rect hiding = area;
     if (!replaces && !covers) {
-        return {};
+        if (!opaqueTint || !material.texture) {
+            return {};
+        }
+        hiding = opaquePart(*material.texture, quad).intersection(clip);
+        if (areaOf(hiding) < kLeastHidingArea) {
+            return {};
+        }
     }
-    return {area.minX() + kHiddenOverlap, area.minY() + kHiddenOverlap, area.size.width - 2 * kHiddenOverlap,
-            area.size.height - 2 * kHiddenOverlap};
+    return {hiding.minX() + kHiddenOverlap, hiding.minY() + kHiddenOverlap, hiding.size.width - 2 * kHiddenOverlap,
+            hiding.size.height - 2 * kHiddenOverlap};
 }
 
 }  // namespace

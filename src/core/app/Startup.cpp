@@ -35,8 +35,8 @@ void splitAtPlus(const std::string& text, std::string& first, std::string& rest)
 
 void startUpHook() {
     base::log("rgame start-up");
-    // Before the sound system's device starts a thread that reads them.
-    engine::Window::setSystemHints();
+    // Before the sound system's device starts a thread that reads SDL's settings.
+    engine::Window::startSystem();
     kits::setJournalFolder(engine::FileUtils::getInstance().getWritablePath());
     kits::startAnalytics(engine::jni::getJavaVm());
     if (!application()) {

@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr const char* kSpinnerAtlas = "communicating/communicating_plist.plist";
 constexpr float kDimSeconds = 0.5F;
 /// Above a panel or a guide dialog that opens while the request is in flight.
 constexpr int kOverlayZOrder = 5000;
@@ -24,6 +25,7 @@ CommunicatingUI::CommunicatingUI(RGame* game)
       _spinnerPanel(engine::child(_grayBack, "panel_adapt")) {
     UIUtils::adaptNode(_spinnerPanel);
     _overlayRoot->setLocalZOrder(kOverlayZOrder);
+    _pictures.add(kSpinnerAtlas);
 }
 
 void CommunicatingUI::show() {
@@ -45,7 +47,7 @@ void CommunicatingUI::remove() {
 }
 
 void CommunicatingUI::addSpinner() {
-    engine::SpriteFrameCache::getInstance().addAtlas("communicating/communicating_plist.plist");
+    engine::SpriteFrameCache::getInstance().addAtlas(kSpinnerAtlas);
     auto& animations = engine::AnimationCache::getInstance();
     animations.addAnimations("Config/animations.plist");
 

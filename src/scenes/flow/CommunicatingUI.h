@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/layout/HeldPictures.h"
 
 namespace engine {
 class Widget;
@@ -26,4 +27,7 @@ private:
     engine::Widget* _grayBack;
     engine::Widget* _spinnerPanel;
     int _busyCount = 0;
+    /// The spinner's, held for good: it shows over any scene at any time, and loading them in the frame that first
+    /// shows it would cost that frame their upload.
+    engine::HeldPictures _pictures;
 };

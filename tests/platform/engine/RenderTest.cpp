@@ -163,6 +163,14 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
     }
     const auto quarterTexture = Texture::create(std::move(quarter));
     const auto opaqueTexture = Texture::create(Image(30, 30, kWhite));
+    // Opaque but for its six rightmost columns, as a curtain with a ragged edge.
+    Image ragged(64, 64, kWhite);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 58; x < 64; ++x) {
+            ragged.at(x, y) = kTransparent;
+        }
+    }
+    const auto raggedTexture = Texture::create(std::move(ragged));
     const Vec2 middle{250, 250};
     // A quad 300 points square around the middle, of an opaque picture unless the row says otherwise.
     const auto square = [&](Node* parent, const Ref<Texture>& texture, Rect pixels = {0, 0, 30, 30}) {
@@ -208,6 +216,16 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         {"of the opaque part of such a picture",
          [&] {
              square(scene.get(), quarterTexture, {0, 0, 30, 30});
+         },
+         true, true, true},
+        {"of a picture clear only along one edge",
+         [&] {
+             square(scene.get(), raggedTexture, {0, 0, 64, 64});
+         },
+         true, true, true},
+        {"of such a picture, flipped",
+         [&] {
+             square(scene.get(), raggedTexture, {0, 0, 64, 64})->setFlippedX(true);
          },
          true, true, true},
         {"tinted",
@@ -260,6 +278,13 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         EXPECT_EQ((std::tuple{hides, isHidden, isCut}), (std::tuple{row.hides, row.isHidden, row.isCut}))
             << "a quad " << row.quad << ": hides, is hidden, is cut";
     }
+
+    quadsOf([&] {
+        box(kRed, {350, 200}, {100, 100});
+        square(scene.get(), raggedTexture, {0, 0, 64, 64});
+    });
+    EXPECT_THAT((std::vector{pixel(360, 250), pixel(390, 250), pixel(420, 250)}), ElementsAre(kWhite, kRed, kRed))
+        << "what lies under the clear edge still shows";
 
     const int offScreen = quadsOf([&] {
         opaque()->setPosition({-1000, -1000});
