@@ -135,6 +135,10 @@ bool holds(const Rect& outer, const Rect& inner) {
            inner.maxY() <= outer.maxY();
 }
 
+Rect shrunk(const Rect& rect, float margin) {
+    return {rect.minX() + margin, rect.minY() + margin, rect.size.width - 2 * margin, rect.size.height - 2 * margin};
+}
+
 /// Where a quad is sure to leave nothing of what lies under it; empty if that is nowhere worth knowing.
 Rect hidingArea(const Material& material, const Rect& clip, const Quad& quad) {
     if (material.program || !isUpright(quad)) {
@@ -147,14 +151,32 @@ Rect hidingArea(const Material& material, const Rect& clip, const Quad& quad) {
     const bool replaces = material.blend == kNoBlend;
     const auto [left, right] = std::minmax(quad[0].texCoord.x, quad[3].texCoord.x);
     const auto [top, bottom] = std::minmax(quad[0].texCoord.y, quad[3].texCoord.y);
-    const bool covers =
-        material.blend == kAlphaBlend && quad[0].color.a == kOpaque &&
-        (!material.texture || material.texture->isOpaqueWithin({left, top, right - left, bottom - top}));
-    if (!replaces && !covers) {
+    const Rect texCoords(left, top, right - left, bottom - top);
+    const bool mayCover = material.blend == kAlphaBlend && quad[0].color.a == kOpaque;
+    if (replaces || (mayCover && (!material.texture || material.texture->isOpaqueWithin(texCoords)))) {
+        return shrunk(area, kHiddenOverlap);
+    }
+    if (!mayCover) {
         return {};
     }
-    return {area.minX() + kHiddenOverlap, area.minY() + kHiddenOverlap, area.size.width - 2 * kHiddenOverlap,
-            area.size.height - 2 * kHiddenOverlap};
+    const Rect core = material.texture->opaqueCoreWithin(texCoords);
+    if (core.size.isEmpty()) {
+        return {};
+    }
+    // The quad is upright, so its picture runs linearly along each axis.
+    const auto along = [](float at, float fromCoord, float toCoord, float from, float to) {
+        return from + (at - fromCoord) / (toCoord - fromCoord) * (to - from);
+    };
+    const Vertex& first = quad[0];
+    const Vertex& last = quad[3];
+    const auto [coreLeft, coreRight] =
+        std::minmax({along(core.minX(), first.texCoord.x, last.texCoord.x, first.position.x, last.position.x),
+                     along(core.maxX(), first.texCoord.x, last.texCoord.x, first.position.x, last.position.x)});
+    const auto [coreBottom, coreTop] =
+        std::minmax({along(core.minY(), first.texCoord.y, last.texCoord.y, first.position.y, last.position.y),
+                     along(core.maxY(), first.texCoord.y, last.texCoord.y, first.position.y, last.position.y)});
+    const Rect coreArea = Rect(coreLeft, coreBottom, coreRight - coreLeft, coreTop - coreBottom).intersection(area);
+    return areaOf(coreArea) < kLeastHidingArea ? Rect() : shrunk(coreArea, kHiddenOverlap);
 }
 
 }  // namespace

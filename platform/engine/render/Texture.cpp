@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "base/Stalls.h"
@@ -121,6 +122,23 @@ bool Texture::isOpaqueWithin(const Rect& texCoords) const {
     const auto [left, right] = span(texCoords.minX(), texCoords.maxX(), _size.width);
     const auto [top, bottom] = span(texCoords.minY(), texCoords.maxY(), _size.height);
     return _opaqueCells.cover({left, top, right - left, bottom - top});
+}
+
+Rect Texture::opaqueCoreWithin(const Rect& texCoords) const {
+    constexpr auto kCell = static_cast<float>(OpaqueCells::kSide);
+    // Whole cells within the pixels, less the pixel that filtering reaches beyond the coordinates.
+    const auto core = [](float from, float to, float side) {
+        const float first = std::ceil(std::min(from, to) * side / kCell) * kCell;
+        const float last = std::floor(std::max(from, to) * side / kCell) * kCell;
+        return std::pair(first, last);
+    };
+    const auto [left, right] = core(texCoords.minX(), texCoords.maxX(), _size.width);
+    const auto [top, bottom] = core(texCoords.minY(), texCoords.maxY(), _size.height);
+    if (right - left <= 2 || bottom - top <= 2 || !_opaqueCells.cover({left, top, right - left, bottom - top})) {
+        return {};
+    }
+    return {(left + 1) / _size.width, (top + 1) / _size.height, (right - left - 2) / _size.width,
+            (bottom - top - 2) / _size.height};
 }
 
 void Texture::write(int x, int y, Image patch) {

@@ -48,6 +48,10 @@ public:
     /// Whether every pixel that a quad with these texture coordinates shows, filtered with its neighbours, is known to
     /// be opaque; false before the upload.
     bool isOpaqueWithin(const Rect& texCoords) const;
+    /// The texture coordinates within these whose quad is known to be opaque, when the picture is opaque but for its
+    /// edges, as one in an atlas whose neighbours are kept apart by transparent pixels; empty when there is no such
+    /// part.
+    Rect opaqueCoreWithin(const Rect& texCoords) const;
     /// Replaces the pixels whose top left is at (x, y).
     void write(int x, int y, Image patch);
 

@@ -162,6 +162,14 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         }
     }
     const auto quarterTexture = Texture::create(std::move(quarter));
+    // Opaque within a clear rim two pixels wide, as a picture in an atlas.
+    Image rimmed(64, 64, kTransparent);
+    for (int y = 2; y < 62; ++y) {
+        for (int x = 2; x < 62; ++x) {
+            rimmed.at(x, y) = kWhite;
+        }
+    }
+    const auto rimmedTexture = Texture::create(std::move(rimmed));
     const auto opaqueTexture = Texture::create(Image(30, 30, kWhite));
     const Vec2 middle{250, 250};
     // A quad 300 points square around the middle, of an opaque picture unless the row says otherwise.
@@ -208,6 +216,11 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         {"of the opaque part of such a picture",
          [&] {
              square(scene.get(), quarterTexture, {0, 0, 30, 30});
+         },
+         true, true, true},
+        {"of the opaque part of a picture in an atlas",
+         [&] {
+             square(scene.get(), rimmedTexture, {2, 2, 60, 60});
          },
          true, true, true},
         {"tinted",
