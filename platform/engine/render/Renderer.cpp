@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/Director.h"
@@ -305,6 +306,7 @@ void Renderer::flush(const Rect& targetPixels, Color clearColor) {
     }
     leaveOutHidden();
     regroup();
+    findDrawnArea();
 
     if (!_buffers) {
         _buffers = std::make_unique<QuadBuffers>();
@@ -456,6 +458,29 @@ void Renderer::regroup() {
     // What is left holds textures and programs that the next frame may no longer need.
     _regroupedCommands.clear();
     _quads.swap(_regroupedQuads);
+}
+
+void Renderer::findDrawnArea() {
+    std::optional<Rect> drawn;
+    for (const Command& command : _commands) {
+        // Code or a program of the caller's own may draw anywhere within its clip.
+        const bool isPlain = !command.drawCalls && !command.material.program && command.quadCount > 0;
+        const Rect area =
+            isPlain ? boundsOf({_quads.data() + command.firstQuad, command.quadCount}).intersection(command.clip)
+                    : command.clip;
+        if (areaOf(area) == 0) {
+            continue;
+        }
+        if (!drawn) {
+            drawn = area;
+            continue;
+        }
+        const float left = std::min(drawn->minX(), area.minX());
+        const float bottom = std::min(drawn->minY(), area.minY());
+        drawn = Rect(left, bottom, std::max(drawn->maxX(), area.maxX()) - left,
+                     std::max(drawn->maxY(), area.maxY()) - bottom);
+    }
+    _drawnArea = drawn.value_or(Rect());
 }
 
 bool Renderer::Command::canTake(const Command& other) const {

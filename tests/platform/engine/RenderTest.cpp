@@ -616,7 +616,7 @@ TEST_F(RenderTest, ARenderTextureCapturesAHiddenLayerAtItsOwnResolution) {
     layer->setVisible(false);
     RenderTexture* capture = add(RenderTexture::create(284, 160), {568, 320});
     capture->setScale(4);
-    capture->capture(*layer, kTransparent);
+    EXPECT_EQ(capture->capture(*layer, kTransparent), Rect(0, 320, 568, 320)) << "what it drew on";
     EXPECT_FALSE(layer->isVisible());
     EXPECT_EQ(capture->readPixels().at(10, 10), kRed);
     EXPECT_EQ(capture->readPixels().at(10, 150), kTransparent);
@@ -624,6 +624,9 @@ TEST_F(RenderTest, ARenderTextureCapturesAHiddenLayerAtItsOwnResolution) {
     box(kBlue, {}, kDefaultDesignSize)->setLocalZOrder(-1);
     draw();
     EXPECT_THAT((std::vector{pixel(100, 500), pixel(100, 100), pixel(700, 500)}), ElementsAre(kRed, kBlue, kBlue));
+
+    layer->setOpacity(0);
+    EXPECT_TRUE(capture->capture(*layer, kTransparent).size.isEmpty()) << "nothing drawn";
 }
 
 }  // namespace
