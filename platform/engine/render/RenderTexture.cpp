@@ -45,16 +45,18 @@ bool RenderTexture::bindFrameBuffer() {
     return true;
 }
 
-void RenderTexture::capture(Node& node, Color clearColor, const Affine& parentToWorld) {
+Rect RenderTexture::capture(Node& node, Color clearColor, const Affine& parentToWorld) {
     if (!bindFrameBuffer()) {
-        return;
+        return {};
     }
     TextureCache::getInstance().uploadNew();
     const bool wasVisible = node.isVisible();
     node.setVisible(true);
-    Director::getInstance().getRenderer().render(node, parentToWorld, Rect({}, _target->getSize()), clearColor);
+    Renderer& renderer = Director::getInstance().getRenderer();
+    renderer.render(node, parentToWorld, Rect({}, _target->getSize()), clearColor);
     node.setVisible(wasVisible);
     gl::bindWindow();
+    return renderer.getDrawnArea();
 }
 
 Image RenderTexture::readPixels() {

@@ -14,8 +14,9 @@ public:
     ~RenderTexture() override;
 
     /// Clears the texture and draws `node` into it at once, even when it is hidden, as if its parent's space were
-    /// `parentToWorld`. Not from within `draw`. Without a window it does nothing.
-    void capture(Node& node, Color clearColor, const Affine& parentToWorld = {});
+    /// `parentToWorld`. Not from within `draw`. Without a window it does nothing. Gives the part of the design area
+    /// that may hold more than the clear colour now: empty when nothing was drawn.
+    Rect capture(Node& node, Color clearColor, const Affine& parentToWorld = {});
     /// The upright picture; empty without a window.
     Image readPixels();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 #include "engine/Director.h"
@@ -137,9 +138,10 @@ bool holds(const Rect& outer, const Rect& inner) {
 }
 
 /// The largest of a few parts of an upright quad, each the quad less a strip along one side, whose picture is opaque:
-/// a picture with a ragged edge, such as a curtain, still hides what lies under the rest of it. Empty if there is none.
+/// a picture with a ragged edge, such as a curtain, or one in an atlas with a clear rim, still hides what lies under the
+/// rest of it. Empty if there is none.
 Rect opaquePart(const Texture& texture, const Quad& quad) {
-    static constexpr std::array kTrimmedShares = {1.0F / 16, 1.0F / 8, 1.0F / 4};
+    static constexpr std::array kTrimmedShares = {0.0F, 1.0F / 16, 1.0F / 8, 1.0F / 4};
     const Vertex& from = quad[0];
     const Vertex& to = quad[3];
     // Each part as shares of the quad's width and height, from its first corner.
@@ -348,6 +350,7 @@ void Renderer::flush(const Rect& targetPixels, Color clearColor) {
     }
     leaveOutHidden();
     regroup();
+    findDrawnArea();
 
     if (!_buffers) {
         _buffers = std::make_unique<QuadBuffers>();
@@ -499,6 +502,29 @@ void Renderer::regroup() {
     // What is left holds textures and programs that the next frame may no longer need.
     _regroupedCommands.clear();
     _quads.swap(_regroupedQuads);
+}
+
+void Renderer::findDrawnArea() {
+    std::optional<Rect> drawn;
+    for (const Command& command : _commands) {
+        // Code or a program of the caller's own may draw anywhere within its clip.
+        const bool isPlain = !command.drawCalls && !command.material.program && command.quadCount > 0;
+        const Rect area =
+            isPlain ? boundsOf({_quads.data() + command.firstQuad, command.quadCount}).intersection(command.clip)
+                    : command.clip;
+        if (areaOf(area) == 0) {
+            continue;
+        }
+        if (!drawn) {
+            drawn = area;
+            continue;
+        }
+        const float left = std::min(drawn->minX(), area.minX());
+        const float bottom = std::min(drawn->minY(), area.minY());
+        drawn = Rect(left, bottom, std::max(drawn->maxX(), area.maxX()) - left,
+                     std::max(drawn->maxY(), area.maxY()) - bottom);
+    }
+    _drawnArea = drawn.value_or(Rect());
 }
 
 bool Renderer::Command::canTake(const Command& other) const {

@@ -77,6 +77,9 @@ public:
     void prepare(Node& root, const Affine& parentToWorld);
     /// Fills the whole bound frame buffer, such as the bars beside a picture that does not cover it.
     static void clear(Size framePixels, Color color);
+    /// The part of the design area that the last pass may have drawn on, in world space; empty if it drew nothing. The
+    /// rest of its target holds the clear colour.
+    const Rect& getDrawnArea() const { return _drawnArea; }
     const Statistics& getStatistics() const { return _statistics; }
     void resetStatistics() { _statistics = {}; }
 
@@ -108,6 +111,7 @@ private:
     void hideBehindDeepShades();
     void leaveOutHidden();
     void regroup();
+    void findDrawnArea();
     void execute(const Command& command);
     void applyClip(const Rect& clip, const Rect& targetPixels) const;
 
@@ -130,6 +134,7 @@ private:
     Ref<Program> _tintingProgram;
     Ref<Program> _plainProgram;
     Affine _projection;
+    Rect _drawnArea;
     Statistics _statistics;
 };
 

@@ -1,5 +1,8 @@
 #include "play/view/PlayLayers.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/RenderTexture.h"
 #include "play/effects/ripple/RippleSprite.h"
 #include "play/view/PlayNodes.h"
@@ -65,12 +68,31 @@ void PlayLayers::addRipple(const Node& back, RenderTexture& background) {
 
 void PlayLayers::capture() const {
     for (const Layer& layer : _layers) {
-        const bool isBlank = layer.showsOnlyChildren && layer.source->getChildren().empty();
-        if (layer.showsOnlyChildren) {
-            layer.texture->setVisible(!isBlank);
+        const Node* parent = layer.source->getParent();
+        if (layer.showsOnlyWhatIsDrawn && (parent == nullptr || layer.source->getChildren().empty())) {
+            layer.texture->setVisible(false);
+            continue;
         }
-        if (const Node* parent = layer.source->getParent(); parent != nullptr && !isBlank) {
-            layer.texture->capture(*layer.source, layer.clearColor, parent->getNodeToWorldTransform());
+        if (parent == nullptr) {
+            continue;
+        }
+        const Rect drawn = layer.texture->capture(*layer.source, layer.clearColor, parent->getNodeToWorldTransform());
+        if (layer.showsOnlyWhatIsDrawn) {
+            showOnly(layer, drawn);
         }
     }
+}
+
+void PlayLayers::showOnly(const Layer& layer, const Rect& drawn) {
+    layer.texture->setVisible(!drawn.size.isEmpty());
+    const Size pixels = layer.texture->getTexture()->getSize();
+    const Size design = UIUtils::getScreenDesignSize();
+    const auto shares = [](float from, float to, float designSide, float pixelSide) {
+        const float first = std::max(std::floor(from / designSide * pixelSide) - 1, 0.0F);
+        const float last = std::min(std::ceil(to / designSide * pixelSide) + 1, pixelSide);
+        return std::pair(first / pixelSide, (last - first) / pixelSide);
+    };
+    const auto [left, width] = shares(drawn.minX(), drawn.maxX(), design.width, pixels.width);
+    const auto [bottom, height] = shares(drawn.minY(), drawn.maxY(), design.height, pixels.height);
+    layer.texture->setVisibleShare({left, bottom, width, height});
 }

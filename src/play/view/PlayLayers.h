@@ -33,9 +33,14 @@ private:
         engine::Node* source;
         engine::Ref<engine::RenderTexture> texture;
         engine::Color clearColor;
-        /// It has no picture of its own, so it costs nothing while it is empty.
-        bool showsOnlyChildren;
+        /// Its clear colour changes nothing where it is drawn, so it shows only where its capture drew, and costs
+        /// nothing while it is empty.
+        bool showsOnlyWhatIsDrawn;
     };
+
+    /// Shows only that part of the design area of `layer`, widened to whole pixels of its texture and one beyond, so
+    /// that filtering reaches no further than before.
+    static void showOnly(const Layer& layer, const engine::Rect& drawn);
 
     /// Hides `source` and puts a sprite of that many pixels in its place.
     engine::RenderTexture& createRenderTexture(engine::Node& source, engine::Size pixels, engine::BlendFunc blend);

@@ -162,6 +162,14 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         }
     }
     const auto quarterTexture = Texture::create(std::move(quarter));
+    // Opaque within a clear rim two pixels wide, as a picture in an atlas.
+    Image rimmed(64, 64, kTransparent);
+    for (int y = 2; y < 62; ++y) {
+        for (int x = 2; x < 62; ++x) {
+            rimmed.at(x, y) = kWhite;
+        }
+    }
+    const auto rimmedTexture = Texture::create(std::move(rimmed));
     const auto opaqueTexture = Texture::create(Image(30, 30, kWhite));
     // Opaque but for its six rightmost columns, as a curtain with a ragged edge.
     Image ragged(64, 64, kWhite);
@@ -226,6 +234,11 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         {"of such a picture, flipped",
          [&] {
              square(scene.get(), raggedTexture, {0, 0, 64, 64})->setFlippedX(true);
+         },
+         true, true, true},
+        {"of the opaque part of a picture in an atlas",
+         [&] {
+             square(scene.get(), rimmedTexture, {2, 2, 60, 60});
          },
          true, true, true},
         {"tinted",
@@ -628,7 +641,7 @@ TEST_F(RenderTest, ARenderTextureCapturesAHiddenLayerAtItsOwnResolution) {
     layer->setVisible(false);
     RenderTexture* capture = add(RenderTexture::create(284, 160), {568, 320});
     capture->setScale(4);
-    capture->capture(*layer, kTransparent);
+    EXPECT_EQ(capture->capture(*layer, kTransparent), Rect(0, 320, 568, 320)) << "what it drew on";
     EXPECT_FALSE(layer->isVisible());
     EXPECT_EQ(capture->readPixels().at(10, 10), kRed);
     EXPECT_EQ(capture->readPixels().at(10, 150), kTransparent);
@@ -636,6 +649,9 @@ TEST_F(RenderTest, ARenderTextureCapturesAHiddenLayerAtItsOwnResolution) {
     box(kBlue, {}, kDefaultDesignSize)->setLocalZOrder(-1);
     draw();
     EXPECT_THAT((std::vector{pixel(100, 500), pixel(100, 100), pixel(700, 500)}), ElementsAre(kRed, kBlue, kBlue));
+
+    layer->setOpacity(0);
+    EXPECT_TRUE(capture->capture(*layer, kTransparent).size.isEmpty()) << "nothing drawn";
 }
 
 }  // namespace
