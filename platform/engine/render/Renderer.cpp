@@ -72,6 +72,8 @@ bool isSolid(const Material& material, Color color) {
 constexpr float kLeastHidingArea = 128 * 128;
 /// The most such quads kept at once, the largest first.
 constexpr std::size_t kMostHiders = 6;
+/// The most pieces that one quad is cut into around hiders.
+constexpr std::size_t kMostPieces = 16;
 /// Hidden edges stay under the hiding quad by this much, in design points, so that no rounding of the two, nor of a
 /// clip to the pixels of a render texture as small as an eighth of the screen, can leave a gap.
 constexpr float kHiddenOverlap = 4;
@@ -179,6 +181,34 @@ Rect opaquePart(const Texture& texture, const Quad& quad) {
     return {};
 }
 
+/// What of `area` lies outside `hider`, where that is one rectangle: `hider` spans it across one way and covers one end
+/// or all of it; otherwise the whole area.
+Rect outside(const Rect& area, const Rect& hider) {
+    const bool across = hider.minX() <= area.minX() && hider.maxX() >= area.maxX();
+    const bool upright = hider.minY() <= area.minY() && hider.maxY() >= area.maxY();
+    if (!overlap(area, hider) || (!across && !upright)) {
+        return area;
+    }
+    float left = area.minX();
+    float right = area.maxX();
+    float bottom = area.minY();
+    float top = area.maxY();
+    if (upright && hider.minX() <= left) {
+        left = std::min(hider.maxX(), right);
+    } else if (upright && hider.maxX() >= right) {
+        right = std::max(hider.minX(), left);
+    } else if (across && hider.minY() <= bottom) {
+        bottom = std::min(hider.maxY(), top);
+    } else if (across && hider.maxY() >= top) {
+        top = std::max(hider.minY(), bottom);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+Rect shrunk(const Rect& rect, float margin) {
+    return {rect.minX() + margin, rect.minY() + margin, rect.size.width - 2 * margin, rect.size.height - 2 * margin};
+}
+
 /// Where a quad is sure to leave nothing of what lies under it; empty if that is nowhere worth knowing.
 Rect hidingArea(const Material& material, const Rect& clip, const Quad& quad) {
     if (material.program || !isUpright(quad)) {
@@ -204,8 +234,7 @@ Rect hidingArea(const Material& material, const Rect& clip, const Quad& quad) {
             return {};
         }
     }
-    return {hiding.minX() + kHiddenOverlap, hiding.minY() + kHiddenOverlap, hiding.size.width - 2 * kHiddenOverlap,
-            hiding.size.height - 2 * kHiddenOverlap};
+    return shrunk(hiding, kHiddenOverlap);
 }
 
 }  // namespace
@@ -420,29 +449,38 @@ void Renderer::leaveOutHidden() {
     std::vector<Quad>& pieces = _pieces;
     for (auto command = _commands.rbegin(); command != _commands.rend(); ++command) {
         if (command->drawCalls) {
+            // Its own code may draw anywhere within its clip, which can still leave out what hiders cover side to side.
+            for (const Rect& hider : _hiders) {
+                command->clip = outside(command->clip, hider);
+            }
             continue;
         }
         const std::size_t shownBefore = _shownQuads.size();
         for (std::size_t index = command->firstQuad + command->quadCount; index-- > command->firstQuad;) {
             const Quad& quad = _quads[index];
-            const Rect visible = boundsOf({&quad, 1}).intersection(command->clip);
             pieces.assign(1, quad);
             // A program of the caller's own may move the corners, so where its quads end up is not known here.
             const auto hiders = command->material.program ? std::span<const Rect>() : std::span<const Rect>(_hiders);
+            // Each hider cuts what the ones before it left, so that side by side they can hide a quad whole.
             for (const Rect& hider : hiders) {
-                if (std::none_of(pieces.begin(), pieces.end(), [&](const Quad& piece) {
-                        return overlap(boundsOf({&piece, 1}).intersection(command->clip), hider);
-                    })) {
-                    continue;
+                std::vector<Quad>& kept = _keptPieces;
+                kept.clear();
+                for (const Quad& piece : pieces) {
+                    const Rect shown = boundsOf({&piece, 1}).intersection(command->clip);
+                    if (!overlap(shown, hider)) {
+                        kept.push_back(piece);
+                    } else if (holds(hider, shown)) {
+                        continue;
+                    } else if (pieces.size() + kept.size() < kMostPieces && isUpright(piece) &&
+                               areaOf(shown) >= kLeastHidingArea) {
+                        cutAround(piece, hider, kept);
+                    } else {
+                        kept.push_back(piece);
+                    }
                 }
-                if (holds(hider, visible) || areaOf(visible) == 0) {
-                    pieces.clear();
+                pieces.swap(kept);
+                if (pieces.empty()) {
                     break;
-                }
-                if (pieces.size() == 1 && isUpright(quad) && areaOf(visible) >= kLeastHidingArea) {
-                    const Quad whole = pieces.front();
-                    pieces.clear();
-                    cutAround(whole, hider, pieces);
                 }
             }
             _shownQuads.insert(_shownQuads.end(), pieces.rbegin(), pieces.rend());
@@ -465,7 +503,9 @@ void Renderer::leaveOutHidden() {
             command.firstQuad = total - command.firstQuad - command.quadCount;
         }
     }
-    std::erase_if(_commands, [](const Command& command) { return !command.drawCalls && command.quadCount == 0; });
+    std::erase_if(_commands, [](const Command& command) {
+        return command.drawCalls ? areaOf(command.clip) == 0 : command.quadCount == 0;
+    });
     _quads.swap(_shownQuads);
 }
 

@@ -127,6 +127,7 @@ private:
     std::vector<Rect> _hiders;
     std::vector<Quad> _shownQuads;
     std::vector<Quad> _pieces;
+    std::vector<Quad> _keptPieces;
     std::vector<std::size_t> _batchOrder;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;

@@ -141,6 +141,8 @@ TEST_F(RenderTest, WhatAnOpaquePanelCoversIsNotDrawnAndWhatShowsBesideItIsCutToF
     auto* panel = picture<NineSliceSprite>(std::move(framed), {200, 150});
     panel->setCapInsets({16, 16, 48, 48});
     panel->setContentSize({700, 400});
+    // From the frame after its upload on, the panel is known to be opaque.
+    draw();
     draw();
     const int quads = director().getRenderer().getStatistics().quads;
     EXPECT_THAT((std::vector{pixel(410, 310), pixel(250, 200), pixel(250, 158), pixel(150, 150), pixel(202, 152),
@@ -150,6 +152,17 @@ TEST_F(RenderTest, WhatAnOpaquePanelCoversIsNotDrawnAndWhatShowsBesideItIsCutToF
     covered->removeFromParent();
     draw();
     EXPECT_EQ(director().getRenderer().getStatistics().quads, quads);
+}
+
+TEST_F(RenderTest, TwoPanelsSideBySideHideWhatNeitherCoversAlone) {
+    box(kWhite, {380, 130}, {180, 340});
+    box(kGreen, {540, 130}, {180, 340});
+    draw();
+    const int panelQuads = director().getRenderer().getStatistics().quads;
+    picture(Image(300, 300, kBlue), {400, 150})->setLocalZOrder(-1);
+    draw();
+    EXPECT_EQ(director().getRenderer().getStatistics().quads, panelQuads);
+    EXPECT_THAT((std::vector{pixel(450, 300), pixel(650, 300)}), ElementsAre(kWhite, kGreen));
 }
 
 TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHiddenOrCut) {

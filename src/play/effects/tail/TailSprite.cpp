@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "core/RGame.h"
 #include "engine/Director.h"
 #include "engine/render/Renderer.h"
@@ -68,8 +70,17 @@ void TailSprite::MakeStrip() {
 
 void TailSprite::draw(engine::Renderer& renderer, const engine::Affine& toWorld) {
     if (!_strip.empty() && getDisplayedOpacity() > 0) {
+        // Clipped to the band's own bounds, so that what it is drawn into knows where it drew.
+        Vec2 low = _strip.front().position;
+        Vec2 high = low;
+        for (const Vertex& vertex : _strip) {
+            low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+            high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+        }
+        renderer.pushClip(toWorld.bounds({low, {high.x - low.x, high.y - low.y}}));
         renderer.addCustom({.texture = _band->getTexture(), .globalZOrder = getGlobalZOrder()}, toWorld,
                            [this] { onDraw(); });
+        renderer.popClip();
     }
 }
 
