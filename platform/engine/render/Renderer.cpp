@@ -140,8 +140,8 @@ bool holds(const Rect& outer, const Rect& inner) {
 }
 
 /// The largest of a few parts of an upright quad, each the quad less a strip along one side, whose picture is opaque:
-/// a picture with a ragged edge, such as a curtain, or one in an atlas with a clear rim, still hides what lies under the
-/// rest of it. Empty if there is none.
+/// a picture with a ragged edge, such as a curtain, or one in an atlas with a clear rim, still hides what lies under
+/// the rest of it. Empty if there is none.
 Rect opaquePart(const Texture& texture, const Quad& quad) {
     static constexpr std::array kTrimmedShares = {0.0F, 1.0F / 16, 1.0F / 8, 1.0F / 4};
     const Vertex& from = quad[0];
