@@ -7,7 +7,11 @@
 namespace water {
 namespace {
 constexpr double kStepSeconds = 1.0 / 45;
-}
+/// A linearly filtered 8-bit channel changes by at most the shift in texels times its largest step between
+/// neighbouring texels, 255: a shift of under 1/512 of a texel moves it by less than half a step, so that rounding
+/// alone can tell the picture at rest from the shifted one.
+constexpr float kStillShiftTexels = 1.0f / 512;
+}  // namespace
 
 engine::Ref<RippleSprite> RippleSprite::create(engine::Texture* texture, const engine::Rect& rect, float gridStepX,
                                                float gridStepY) {
@@ -20,6 +24,7 @@ bool RippleSprite::init(engine::Texture* texture, const engine::Rect& rect, floa
     _meshColor = getDisplayedColor();
     buildMesh(rect, texture->getSize());
     _restTexCoords = _mesh.texCoords;
+    sortCells();
     return true;
 }
 
@@ -49,12 +54,20 @@ void RippleSprite::update(float seconds) {
     if (!_surface.isCalm()) {
         _surface.step(_restTexCoords, _mesh.texCoords);
         _texCoordsChanged = true;
+        sortCells();
     }
     if (_meshColor != getDisplayedColor()) {
         _meshColor = getDisplayedColor();
         std::fill(_mesh.colors.begin(), _mesh.colors.end(), Cv4::from(_meshColor));
         _colorsChanged = true;
     }
+}
+
+void RippleSprite::sortCells() {
+    const engine::Size texels = getTexture()->getSize();
+    _cells.sort(_surface, _restTexCoords, _mesh.texCoords,
+                {kStillShiftTexels / texels.width, kStillShiftTexels / texels.height});
+    _trianglesChanged = true;
 }
 
 void RippleSprite::doTouch(engine::Vec2 point, float depth, float radius) {
@@ -69,14 +82,39 @@ void RippleSprite::draw(engine::Renderer& renderer, const engine::Affine& toWorl
         renderer.addRect(getMaterial(), toWorld, content, getSpriteFrame()->getTexCoords(), _meshColor);
         return;
     }
-    renderer.pushClip(toWorld.bounds(content));
+    // The grid's last row and column may lie beyond the picture, measured from its top left, with y down.
+    const engine::Rect picture = getSpriteFrame()->getRect();
+    const engine::Size texels = getTexture()->getSize();
+    const auto fromTop = [&](const CellBlock& block) {
+        const engine::Vec2 first = _surface.positionOf(block.firstRow, block.firstColumn);
+        const engine::Vec2 end = _surface.positionOf(block.endRow, block.endColumn);
+        return engine::Rect(first, {end.x - first.x, end.y - first.y}).intersection(content);
+    };
+    const auto inNode = [&](const engine::Rect& area) {
+        return engine::Rect(area.minX(), content.size.height - area.maxY(), area.size.width, area.size.height);
+    };
+    for (const CellBlock& block : _cells.getStillBlocks()) {
+        const engine::Rect area = fromTop(block);
+        const engine::Rect texCoords(
+            {(picture.minX() + area.minX()) / texels.width, (picture.minY() + area.minY()) / texels.height},
+            {area.size.width / texels.width, area.size.height / texels.height});
+        renderer.addRect(getMaterial(), toWorld, inNode(area), texCoords, _meshColor);
+    }
+    if (_cells.getMovingBounds().isEmpty()) {
+        return;
+    }
+    renderer.pushClip(toWorld.bounds(inNode(fromTop(_cells.getMovingBounds()))));
     renderer.addCustom(getMaterial(), toWorld, [this] { onDraw(); });
     renderer.popClip();
 }
 
 void RippleSprite::onDraw() {
     if (!std::exchange(_meshSubmitted, true)) {
-        _buffers.submit(_mesh, GL_STATIC_DRAW);
+        _buffers.submitPos(_mesh.positions, GL_STATIC_DRAW);
+        _texCoordsChanged = _colorsChanged = _trianglesChanged = true;
+    }
+    if (std::exchange(_trianglesChanged, false)) {
+        _buffers.submitIndex(_cells.getMovingTriangles(), GL_DYNAMIC_DRAW);
     }
     if (std::exchange(_texCoordsChanged, false)) {
         _buffers.submitTexCoord(_mesh.texCoords, GL_DYNAMIC_DRAW);

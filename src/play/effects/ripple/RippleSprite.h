@@ -2,6 +2,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "play/effects/mesh/CindexVBO.h"
+#include "play/effects/ripple/RippleCells.h"
 #include "play/effects/ripple/RippleSurface.h"
 
 namespace water {
@@ -24,23 +25,28 @@ public:
 
     const RippleSurface& getSurface() const { return _surface; }
     const Cmesh& getMesh() const { return _mesh; }
+    /// Which cells the next drawing shows through their triangles while the water is not calm.
+    const RippleCells& getCells() const { return _cells; }
 
 protected:
     void draw(engine::Renderer& renderer, const engine::Affine& toWorld) override;
 
 private:
     void buildMesh(const engine::Rect& rect, engine::Size textureSize);
+    void sortCells();
     void onDraw();
 
     RippleSurface _surface;
     Cmesh _mesh;
     CindexVBO _buffers;
     std::vector<Cv2> _restTexCoords;
+    RippleCells _cells;
     engine::Color _meshColor;
     float _secondsSinceStep = 0;
     // Buffers are filled when drawing, the only time that a GL context is certain.
     bool _meshSubmitted = false;
     bool _texCoordsChanged = false;
+    bool _trianglesChanged = false;
     bool _colorsChanged = false;
 };
 
