@@ -28,7 +28,8 @@ PlayLayers::PlayLayers(const PlayNodes& nodes, Node& background, Preference::Eff
     for (Node* light : {nodes.lightBelowFlowers, nodes.lightAboveFlowers}) {
         createRenderTexture(*light, isHigh ? screen / 2 : screen / 4, kAdditiveBlend);
     }
-    if (!isHigh || screen.width > kWidestFullResolution) {
+    _isBackgroundOnScreenPixels = isHigh && screen.width <= kWidestFullResolution;
+    if (!_isBackgroundOnScreenPixels) {
         createRenderTexture(*nodes.stage, screen / 2, kNoBlend);
     }
 }
@@ -66,8 +67,19 @@ void PlayLayers::addRipple(const Node& back, RenderTexture& background) {
     }
 }
 
+bool PlayLayers::showsBackgroundItself() const {
+    return _isBackgroundOnScreenPixels && _ripple->getSurface().isCalm();
+}
+
 void PlayLayers::capture() const {
+    // The background's layer comes first.
+    const bool skipsBackground = showsBackgroundItself();
+    _layers.front().source->setVisible(skipsBackground);
+    _ripple->setVisible(!skipsBackground);
     for (const Layer& layer : _layers) {
+        if (skipsBackground && &layer == &_layers.front()) {
+            continue;
+        }
         const Node* parent = layer.source->getParent();
         if (layer.showsOnlyWhatIsDrawn && (parent == nullptr || layer.source->getChildren().empty())) {
             layer.texture->setVisible(false);

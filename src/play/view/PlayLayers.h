@@ -45,8 +45,13 @@ private:
     /// Hides `source` and puts a sprite of that many pixels in its place.
     engine::RenderTexture& createRenderTexture(engine::Node& source, engine::Size pixels, engine::BlendFunc blend);
     void addRipple(const engine::Node& back, engine::RenderTexture& background);
+    /// While the water is calm the background shows itself in place of the ripple, and is not captured.
+    bool showsBackgroundItself() const;
 
     /// Each comes before the layer that shows it.
     std::vector<Layer> _layers;
     engine::Ref<water::RippleSprite> _ripple;
+    /// Whether the background lands on the same pixels as its capture shown one to one, since nothing captures the
+    /// stage around it at a lower resolution.
+    bool _isBackgroundOnScreenPixels = false;
 };
