@@ -12,14 +12,14 @@
 ///         bench::atLeast("mixing speed", kSeconds / bench::bestCpuSeconds(5, mix), 50, "x real time");
 ///     }
 ///
-/// Each runs in a process of its own. `sorvane-bench NAME` runs just one.
+/// Each runs in a process of its own, one after another. `sorvane-bench NAME` runs just one.
 #define SORVANE_BENCH(name)                                                                \
     static void bench##name();                                                             \
     [[maybe_unused]] static const bool registered##name = bench::add(#name, &bench##name); \
     static void bench##name()
 
 /// Benchmarks that read their figures in one walk of the game, such as the screen tour, so that a full run makes that
-/// walk once for them all. Each states its figures inside `bench::statedBy`:
+/// walk once for them all, in one process. Each states its figures inside `bench::statedBy`:
 ///
 ///     SORVANE_BENCH_WALK(Tour, "TourFrames", "TourPictures") {
 ///         ... walk, measuring for both ...
