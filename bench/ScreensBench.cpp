@@ -153,7 +153,9 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
 }  // namespace
 
 SORVANE_BENCH(SceneBuilding) {
-    constexpr int kRounds = 5;
+    // The least of three rounds gives each scene the verdict that the least of five gave; a stall, which does not come
+    // from a busy machine, shows in each round.
+    constexpr int kRounds = 3;
     GameDriver driver;
     support::logInAsSamplePlayer(driver);
     // The loading scene and the score show the last play.
