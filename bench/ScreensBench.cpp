@@ -5,7 +5,6 @@
 
 #include "bench/support/Figure.h"
 #include "bench/support/ReferenceFrame.h"
-#include "bench/support/ScreenTour.h"
 #include "core/GameManager.h"
 #include "engine/render/PictureStalls.h"
 #include "engine/render/Renderer.h"
@@ -153,33 +152,10 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
 
 }  // namespace
 
-SORVANE_BENCH(ScreenFrames) {
-    GameDriver driver;
-    std::vector<double> referenceSeconds;
-    double longestStallSeconds = 0;
-    // Every frame from the start, as in a window.
-    DrawnFrames drawn(driver);
-    bench::tourScreens(driver, [&](const std::string& name) {
-        longestStallSeconds = std::max(longestStallSeconds, drawn.takeLongestStallSeconds());
-        engine::Director& director = engine::Director::getInstance();
-        int mostCalls = 0;
-        const auto times = bench::ReferenceFrame().compare([&] {
-            director.step(support::kFrameSeconds);
-            director.draw();
-            mostCalls = std::max(mostCalls, director.getRenderer().getStatistics().drawCalls);
-        });
-        longestStallSeconds = std::max(longestStallSeconds, bench::takeLongestStall());
-        referenceSeconds.push_back(times.referenceSeconds);
-        bench::atMost(name, times.ratio(), 1.5, "x the reference frame");
-        bench::atMost("", mostCalls, 80, "draw calls");
-    });
-    bench::atMost("the game thread's longest stall in a frame of the tour",
-                  longestStallSeconds / bench::median(referenceSeconds), 0.1, "x the reference frame");
-    bench::noteStallKinds(bench::median(referenceSeconds));
-}
-
 SORVANE_BENCH(SceneBuilding) {
-    constexpr int kRounds = 5;
+    // The least of three rounds gives each scene the verdict that the least of five gave; a stall, which does not come
+    // from a busy machine, shows in each round.
+    constexpr int kRounds = 3;
     GameDriver driver;
     support::logInAsSamplePlayer(driver);
     // The loading scene and the score show the last play.

@@ -73,9 +73,12 @@ SORVANE_BENCH(StartFrames) {
             newFolderMs = round == 0 ? start.slowestFrameMs : std::min(newFolderMs, start.slowestFrameMs);
         }
         {
-            // A first start fetches the catalogues into a folder that holds every file; the second checks both.
+            // A first start fetches the catalogues into a folder that holds every file; the second checks both. No
+            // figure reads the first, and what it leaves in the folder does not depend on its frames being drawn.
             GameDriver driver;
-            timeAStart(driver, {});
+            driver.start();
+            support::logInAsSamplePlayer(driver);
+            driver.stop();
             const Start start = timeAStart(driver, {});
             referenceMs.push_back(start.referenceFrameMs);
             checkedMs = round == 0 ? start.slowestFrameMs : std::min(checkedMs, start.slowestFrameMs);

@@ -21,16 +21,83 @@ namespace {
 bool anyLimitMissed = false;
 base::Stalls::Longest longestStall;
 
-std::map<std::string, void (*)()>& benchmarks() {
-    static std::map<std::string, void (*)()> all;
+struct Benchmark {
+    void (*run)() = nullptr;
+    /// The benchmarks whose figures come from the same walk, in the order they are printed; itself alone for most.
+    std::vector<std::string> walk;
+};
+
+std::map<std::string, Benchmark>& benchmarks() {
+    static std::map<std::string, Benchmark> all;
     return all;
+}
+
+/// What a benchmark of a shared walk has stated so far.
+struct Statement {
+    std::string printed;
+    bool missed = false;
+};
+
+/// While a shared walk runs: the statements of the benchmarks that were asked for, and the one being stated.
+std::map<std::string, Statement>* askedStatements = nullptr;
+Statement* stating = nullptr;
+
+void print(const std::string& line, bool met) {
+    if (stating != nullptr) {
+        stating->printed += line;
+        stating->missed = stating->missed || !met;
+        return;
+    }
+    std::fputs(line.c_str(), stdout);
+    anyLimitMissed = anyLimitMissed || !met;
+}
+
+std::string formatted(const char* format, auto... values) {
+    std::string line(std::snprintf(nullptr, 0, format, values...) + 1, '\0');
+    std::snprintf(line.data(), line.size(), format, values...);
+    line.pop_back();
+    return line;
 }
 
 void state(const std::string& what, double value, const char* relation, double limit, const std::string& unit,
            bool met) {
-    std::printf("  %-66s %9.4g %s %-6g %-18s %s\n", what.c_str(), value, relation, limit, unit.c_str(),
-                met ? "ok" : "MISSED");
-    anyLimitMissed = anyLimitMissed || !met;
+    print(formatted("  %-66s %9.4g %s %-6g %-18s %s\n", what.c_str(), value, relation, limit, unit.c_str(),
+                    met ? "ok" : "MISSED"),
+          met);
+}
+
+/// Runs the walk of `name`, and prints the figures of the benchmarks in `asked`, each under its name. Returns for each
+/// benchmark of the walk, in its order, whether it missed a limit or stopped.
+std::vector<bool> runWalk(const Benchmark& benchmark, const std::vector<std::string>& asked) {
+    std::map<std::string, Statement> statements;
+    for (const std::string& name : asked) {
+        statements[name];
+    }
+    askedStatements = &statements;
+    std::string stopped;
+    // The game driver reports a step that went wrong by throwing, or as a test failure.
+    try {
+        benchmark.run();
+    } catch (const std::exception& error) {
+        stopped = error.what();
+    }
+    askedStatements = nullptr;
+    stating = nullptr;
+    const bool failedTest = testing::UnitTest::GetInstance()->Failed();
+    std::vector<bool> missed;
+    for (const std::string& name : benchmark.walk) {
+        const auto found = statements.find(name);
+        if (found == statements.end()) {
+            missed.push_back(false);
+            continue;
+        }
+        std::printf("%s\n%s", name.c_str(), found->second.printed.c_str());
+        if (!stopped.empty()) {
+            std::printf("  stopped: %s\n", stopped.c_str());
+        }
+        missed.push_back(found->second.missed || failedTest || !stopped.empty());
+    }
+    return missed;
 }
 
 int runHere(const std::string& name) {
@@ -39,10 +106,14 @@ int runHere(const std::string& name) {
         std::printf("No benchmark is called %s.\n", name.c_str());
         return 2;
     }
+    if (found->second.walk.size() > 1) {
+        const std::vector<bool> missed = runWalk(found->second, {name});
+        return std::ranges::find(missed, true) != missed.end() ? 1 : 0;
+    }
     std::printf("%s\n", name.c_str());
     // The game driver reports a step that went wrong by throwing, or as a test failure.
     try {
-        found->second();
+        found->second.run();
     } catch (const std::exception& error) {
         std::printf("  stopped: %s\n", error.what());
         return 1;
@@ -50,20 +121,39 @@ int runHere(const std::string& name) {
     return anyLimitMissed || testing::UnitTest::GetInstance()->Failed() ? 1 : 0;
 }
 
-bool passesInOwnProcess(const std::string& name) {
+/// The names of those of the walk of `benchmark` that missed a limit, each after a space; all of them when the process
+/// did not end as it should.
+std::string missedInOwnProcess(const Benchmark& benchmark, const std::string& name) {
+    std::fflush(stdout);
     const pid_t child = fork();
     if (child == 0) {
-        std::exit(runHere(name));
+        if (benchmark.walk.size() == 1) {
+            std::exit(runHere(name));
+        }
+        // One bit for each benchmark of the walk.
+        int status = 0;
+        const std::vector<bool> missed = runWalk(benchmark, benchmark.walk);
+        for (std::size_t index = 0; index < missed.size(); ++index) {
+            status |= missed[index] ? 1 << index : 0;
+        }
+        std::exit(status);
     }
-    int status = 1;
-    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+    int status = 0;
+    const bool ended = child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status);
+    const int missedBits = ended ? WEXITSTATUS(status) : -1;
+    std::string missed;
+    for (std::size_t index = 0; index < benchmark.walk.size(); ++index) {
+        const bool thisMissed = benchmark.walk.size() == 1 ? missedBits != 0 : (missedBits & (1 << index)) != 0;
+        missed += thisMissed ? " " + benchmark.walk[index] : "";
+    }
+    return missed;
 }
 
 int listAll() {
     std::printf(
         "Usage: sorvane-bench [NAME]\nRuns every benchmark, or only NAME, and prints each figure beside its limit.\n"
         "Exits non-zero when a limit is missed. The benchmarks:\n");
-    for (const auto& [name, run] : benchmarks()) {
+    for (const auto& [name, benchmark] : benchmarks()) {
         std::printf("  %s\n", name.c_str());
     }
     return 0;
@@ -71,9 +161,10 @@ int listAll() {
 
 int runAll() {
     std::string failed;
-    for (const auto& [name, run] : benchmarks()) {
-        if (!passesInOwnProcess(name)) {
-            failed += " " + name;
+    for (const auto& [name, benchmark] : benchmarks()) {
+        // A shared walk is made once, at the place of the first of its benchmarks.
+        if (name == *std::ranges::min_element(benchmark.walk)) {
+            failed += missedInOwnProcess(benchmark, name);
         }
     }
     std::printf("%s%s\n", failed.empty() ? "Every limit is met." : "Missed:", failed.c_str());
@@ -91,7 +182,19 @@ void atLeast(const std::string& what, double value, double limit, const std::str
 }
 
 void note(const std::string& what, double value, const std::string& unit) {
-    std::printf("  %-66s %9.4g %9s %s\n", what.c_str(), value, "", unit.c_str());
+    print(formatted("  %-66s %9.4g %9s %s\n", what.c_str(), value, "", unit.c_str()), true);
+}
+
+void statedBy(const std::string& benchmark, const std::function<void()>& state) {
+    if (askedStatements == nullptr) {
+        state();
+        return;
+    }
+    // What a benchmark that was not asked for states is dropped.
+    Statement unasked;
+    stating = askedStatements->contains(benchmark) ? &askedStatements->at(benchmark) : &unasked;
+    state();
+    stating = nullptr;
 }
 
 double cpuSeconds() {
@@ -113,9 +216,13 @@ double onPurposeMs() {
 }
 
 double takeLongestStall() {
+    return takeLongestStallByKind().seconds;
+}
+
+base::Stalls::Longest takeLongestStallByKind() {
     const base::Stalls::Longest longest = base::Stalls::takeLongest();
     longestStall = longest.seconds > longestStall.seconds ? longest : longestStall;
-    return longest.seconds;
+    return longest;
 }
 
 void noteStallKinds(double referenceSeconds) {
@@ -145,7 +252,15 @@ double bestCpuSeconds(int rounds, const std::function<void()>& work) {
 }
 
 bool add(const char* name, void (*run)()) {
-    return benchmarks().emplace(name, run).second;
+    return benchmarks().emplace(name, Benchmark{.run = run, .walk = {name}}).second;
+}
+
+bool addWalk(const std::vector<std::string>& names, void (*run)()) {
+    bool added = true;
+    for (const std::string& name : names) {
+        added = benchmarks().emplace(name, Benchmark{.run = run, .walk = names}).second && added;
+    }
+    return added;
 }
 
 }  // namespace bench

@@ -4,17 +4,33 @@
 #include <string>
 #include <vector>
 
+#include "base/Stalls.h"
+
 /// A benchmark is a function that measures and states its figures:
 ///
 ///     SORVANE_BENCH(Mixer) {
 ///         bench::atLeast("mixing speed", kSeconds / bench::bestCpuSeconds(5, mix), 50, "x real time");
 ///     }
 ///
-/// Each runs in a process of its own. `sorvane-bench NAME` runs just one.
+/// Each runs in a process of its own, one after another. `sorvane-bench NAME` runs just one.
 #define SORVANE_BENCH(name)                                                                \
     static void bench##name();                                                             \
     [[maybe_unused]] static const bool registered##name = bench::add(#name, &bench##name); \
     static void bench##name()
+
+/// Benchmarks that read their figures in one walk of the game, such as the screen tour, so that a full run makes that
+/// walk once for them all, in one process. Each states its figures inside `bench::statedBy`:
+///
+///     SORVANE_BENCH_WALK(Tour, "TourFrames", "TourPictures") {
+///         ... walk, measuring for both ...
+///         bench::statedBy("TourFrames", [&] { bench::atMost(...); });
+///     }
+///
+/// `sorvane-bench TourFrames` makes the same walk and prints the figures of that benchmark alone.
+#define SORVANE_BENCH_WALK(walk, ...)                                                                          \
+    static void benchWalk##walk();                                                                             \
+    [[maybe_unused]] static const bool registeredWalk##walk = bench::addWalk({__VA_ARGS__}, &benchWalk##walk); \
+    static void benchWalk##walk()
 
 namespace bench {
 
@@ -43,6 +59,8 @@ double onPurposeMs();
 /// The game thread's longest stall in a frame since the last call (`base::Stalls::takeLongest`), in seconds. The
 /// longest of all that it returned is kept, with its share of each kind, for `noteStallKinds`.
 double takeLongestStall();
+/// The same, with its share of each kind.
+base::Stalls::Longest takeLongestStallByKind();
 /// Notes the share of each kind in the longest stall that `takeLongestStall` returned since the last call, as a ratio
 /// to the reference, and forgets it.
 void noteStallKinds(double referenceSeconds);
@@ -59,6 +77,11 @@ void keep(const Value& value) {
     asm volatile("" : : "r"(&value) : "memory");
 }
 
+/// In a walk that several benchmarks share, the figures that `state` prints belong to that benchmark: they are printed
+/// under its name once the walk has ended, and only if it was asked for, as are its missed limits.
+void statedBy(const std::string& benchmark, const std::function<void()>& state);
+
 bool add(const char* name, void (*run)());
+bool addWalk(const std::vector<std::string>& names, void (*run)());
 
 }  // namespace bench

@@ -64,7 +64,7 @@ void PictureFrames::drawFrame(double startMs) {
     director.draw();
     glFinish();
     const int leftOut = director.getRenderer().getStatistics().leftOut;
-    if (const base::Stalls::Longest longest = base::Stalls::takeLongest(); longest.seconds > _longestStall.seconds) {
+    if (const base::Stalls::Longest longest = takeLongestStallByKind(); longest.seconds > _longestStall.seconds) {
         _longestStall = longest;
     }
     if (_sinceLiftSeconds >= 0) {
