@@ -50,10 +50,10 @@ Rect opaquePart(const Texture& texture, const Quad& quad) {
         };
         return std::pair(rectOf(first, last), rectOf(firstTex, lastTex));
     };
-    // Opaqueness is known by cells, which the edges of a picture in an atlas need not fill: so each part also keeps a
-    // cell clear of every side.
+    // At a picture's edge, filtering blends in what lies beside it, which in an atlas may be clear: so each part also
+    // keeps a pixel of the picture clear of every side.
     const auto insetOf = [](float fromTex, float toTex, float side) {
-        return std::min(0.25F, OpaqueCells::kSide / std::max(std::abs(toTex - fromTex) * side, 1.0F));
+        return std::min(0.25F, 1 / std::max(std::abs(toTex - fromTex) * side, 1.0F));
     };
     const float insetX = insetOf(from.texCoord.x, to.texCoord.x, texture.getSize().width);
     const float insetY = insetOf(from.texCoord.y, to.texCoord.y, texture.getSize().height);

@@ -42,31 +42,44 @@ bool bleedEdges(Image& image) {
 OpaqueCells::OpaqueCells(const Image& image)
     : _columns((image.getWidth() + kSide - 1) / kSide),
       _rows((image.getHeight() + kSide - 1) / kSide),
-      _opaque(static_cast<std::size_t>(_columns) * _rows, 1) {
+      _opaque(static_cast<std::size_t>(_columns) * _rows, 0) {
     const Color* pixel = image.data();
     for (int y = 0; y < image.getHeight(); ++y) {
-        std::uint8_t* row = &_opaque[static_cast<std::size_t>(y / kSide) * _columns];
+        std::uint64_t* row = &_opaque[static_cast<std::size_t>(y / kSide) * _columns];
+        const int bitRow = y % kSide * kSide;
         for (int x = 0; x < image.getWidth(); ++x, ++pixel) {
-            row[x / kSide] &= static_cast<std::uint8_t>(pixel->a == kOpaque);
+            row[x / kSide] |= static_cast<std::uint64_t>(pixel->a == kOpaque) << (bitRow + x % kSide);
         }
     }
 }
 
 bool OpaqueCells::cover(const Rect& area) const {
-    const auto first = [](float at) { return static_cast<int>(std::floor(at / kSide)); };
-    const auto last = [](float at) { return static_cast<int>(std::ceil(at / kSide)) - 1; };
-    const int left = first(area.minX());
-    const int right = last(area.maxX());
-    const int top = first(area.minY());
-    const int bottom = last(area.maxY());
-    if (_opaque.empty() || left < 0 || top < 0 || right >= _columns || bottom >= _rows || left > right ||
-        top > bottom) {
+    const int left = static_cast<int>(std::floor(area.minX()));
+    const int right = static_cast<int>(std::ceil(area.maxX()));
+    const int top = static_cast<int>(std::floor(area.minY()));
+    const int bottom = static_cast<int>(std::ceil(area.maxY()));
+    if (_opaque.empty() || left < 0 || top < 0 || right > _columns * kSide || bottom > _rows * kSide ||
+        left >= right || top >= bottom) {
         return false;
     }
-    for (int row = top; row <= bottom; ++row) {
-        const auto cells = std::span(_opaque).subspan(static_cast<std::size_t>(row) * _columns, _columns);
-        if (!std::all_of(cells.begin() + left, cells.begin() + right + 1, [](std::uint8_t cell) { return cell; })) {
-            return false;
+    // The bits of the pixels from `from` to before `to` of one side of a cell that starts at `start`.
+    const auto span = [](int from, int to, int start) {
+        const int first = std::max(from - start, 0);
+        const int end = std::min(to - start, kSide);
+        return ((1U << end) - 1) & ~((1U << first) - 1);
+    };
+    for (int row = top / kSide; row * kSide < bottom; ++row) {
+        // A byte of 1 in each row of the cell that is needed: times the bits of the columns, it gives their pixels.
+        std::uint64_t rowBytes = 0;
+        const std::uint32_t rows = span(top, bottom, row * kSide);
+        for (int y = 0; y < kSide; ++y) {
+            rowBytes |= static_cast<std::uint64_t>(rows >> y & 1U) << (y * kSide);
+        }
+        for (int column = left / kSide; column * kSide < right; ++column) {
+            const std::uint64_t needed = span(left, right, column * kSide) * rowBytes;
+            if ((_opaque[static_cast<std::size_t>(row) * _columns + column] & needed) != needed) {
+                return false;
+            }
         }
     }
     return true;

@@ -15,7 +15,8 @@ class WorkerPool;
 
 namespace engine {
 
-/// Which squares of a picture are opaque throughout, so that what lies under them need not be drawn.
+/// Which pixels of a picture are opaque, kept by squares of 8 x 8 pixels a bit each, so that what lies under them need
+/// not be drawn and they need no blending.
 class OpaqueCells {
 public:
     static constexpr int kSide = 8;
@@ -23,13 +24,14 @@ public:
     OpaqueCells() = default;
     explicit OpaqueCells(const Image& image);
 
-    /// Whether every pixel within `area`, in pixels from the top left, is known to be opaque.
+    /// Whether every pixel that `area`, in pixels from the top left, touches is known to be opaque.
     bool cover(const Rect& area) const;
 
 private:
     int _columns = 0;
     int _rows = 0;
-    std::vector<std::uint8_t> _opaque;
+    /// A cell's pixel at column x and row y within it is bit y * kSide + x.
+    std::vector<std::uint64_t> _opaque;
 };
 
 /// Pixels ready for the GPU: each transparent one has the colour of a visible neighbour, so that filtering leaves no

@@ -55,10 +55,39 @@ void applyBlend(BlendFunc blend) {
 /// instead of drawn.
 constexpr float kLeastVisibleBehindShades = 0.08F;
 
-/// Whether blending would change nothing, so that it can be saved.
-bool isSolid(const Material& material, Color color) {
+/// Whether blending would change nothing, so that it can be saved: also for the opaque part of a picture in an atlas.
+bool isSolid(const Material& material, Color color, const Rect& texCoords) {
     return color.a == kOpaque && material.blend == kAlphaBlend && !material.program &&
-           (!material.texture || material.texture->isOpaque());
+           (!material.texture || material.texture->isOpaque() || material.texture->isOpaqueWithin(texCoords));
+}
+
+/// Whether each pixel that `quad` covers shows one whole pixel of its picture, upright and unscaled, so that the
+/// nearest pixel of the picture is what filtering would give. `toPixels` takes the world to the target's pixels.
+bool isPixelExact(const Quad& quad, Size pictureSize, const Affine& toPixels) {
+    // Within this share of a pixel, filtering's weights round to the same colour.
+    constexpr float kSlack = 1.0F / 256;
+    const auto isWhole = [](float value) { return std::abs(value - std::round(value)) <= kSlack; };
+    // Along one side: from the first corner to `other`.
+    const auto fits = [&](float from, float to, float fromTex, float toTex) {
+        const float pixels = to - from;
+        const float texels = toTex - fromTex;
+        if (std::abs(std::abs(pixels) - std::abs(texels)) > kSlack || std::abs(pixels) < 1) {
+            return false;
+        }
+        // Where the picture's pixel edges land; a flip turns them round.
+        return isWhole(pixels * texels > 0 ? from - fromTex : from + fromTex);
+    };
+    const Vec2 first = toPixels.apply(quad[0].position);
+    const Vec2 across = toPixels.apply(quad[1].position);
+    const Vec2 up = toPixels.apply(quad[2].position);
+    const Vec2 last = toPixels.apply(quad[3].position);
+    const auto tex = [&](int corner) {
+        return Vec2(quad[corner].texCoord.x * pictureSize.width, quad[corner].texCoord.y * pictureSize.height);
+    };
+    const bool isUpright = first.y == across.y && up.y == last.y && first.x == up.x && across.x == last.x &&
+                           tex(0).y == tex(1).y && tex(2).y == tex(3).y && tex(0).x == tex(2).x &&
+                           tex(1).x == tex(3).x;
+    return isUpright && fits(first.x, across.x, tex(0).x, tex(1).x) && fits(first.y, up.y, tex(0).y, tex(2).y);
 }
 
 /// The most quads large enough to hide others that are kept at once, the largest first.
@@ -119,7 +148,7 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
                      {corner + across + up, {texCoords.maxX(), texCoords.minY()}, color}}};
     const bool coversTarget =
         toWorld.b == 0 && toWorld.c == 0 && toWorld.bounds(area).intersection(getVisibleArea()) == _clips.front();
-    if (!isSolid(material, color)) {
+    if (!isSolid(material, color, texCoords)) {
         addQuad(material, quad);
         if (coversTarget && !material.texture && !material.program && material.blend == kAlphaBlend) {
             _shades.push_back({_quads.size() - 1, 1 - static_cast<float>(color.a) / kOpaque});
@@ -207,6 +236,7 @@ void Renderer::flush(const Rect& targetPixels, Color clearColor) {
     leaveOutHidden();
     regroup();
     findDrawnArea();
+    findPixelExact(targetPixels);
 
     if (!_buffers) {
         _buffers = std::make_unique<QuadBuffers>();
@@ -394,6 +424,24 @@ void Renderer::findDrawnArea() {
     _drawnArea = drawn.value_or(Rect());
 }
 
+void Renderer::findPixelExact(const Rect& targetPixels) {
+    const Rect& whole = _clips.front();
+    const Affine toPixels =
+        Affine::translation(targetPixels.origin) *
+        Affine::scaling(targetPixels.size.width / whole.size.width, targetPixels.size.height / whole.size.height);
+    for (Command& command : _commands) {
+        if (command.drawCalls || command.material.program) {
+            continue;
+        }
+        // One pixel, clamped at its edges, is the same wherever it is sampled.
+        const Texture* texture = command.material.texture;
+        const std::span quads(_quads.data() + command.firstQuad, command.quadCount);
+        command.isPixelExact = !texture || std::all_of(quads.begin(), quads.end(), [&](const Quad& quad) {
+            return isPixelExact(quad, texture->getSize(), toPixels);
+        });
+    }
+}
+
 bool Renderer::Command::canTake(const Command& other) const {
     return material == other.material && clip == other.clip && isAllWhite == other.isAllWhite && !drawCalls &&
            !other.drawCalls && quadCount + other.quadCount <= QuadBuffers::kMaxQuadsPerCall;
@@ -405,7 +453,7 @@ void Renderer::execute(const Command& command) {
     if (!(material.program ? material.program : standard)->use(_projection * command.toWorld)) {
         return;
     }
-    (material.texture ? material.texture : _white.get())->bind();
+    (material.texture ? material.texture : _white.get())->bind(command.isPixelExact);
     applyBlend(material.blend);
     if (command.drawCalls) {
         _buffers->release();

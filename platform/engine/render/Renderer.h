@@ -93,6 +93,8 @@ private:
         bool isAllWhite = false;
         /// Nothing drawn before it can be seen.
         bool coversTarget = false;
+        /// Each pixel of its quads shows one whole pixel of its picture.
+        bool isPixelExact = false;
         Affine toWorld;
         std::function<void()> drawCalls;
 
@@ -112,6 +114,8 @@ private:
     void leaveOutHidden();
     void regroup();
     void findDrawnArea();
+    /// Marks the commands whose quads all fall pixel for pixel on their pictures.
+    void findPixelExact(const Rect& targetPixels);
     void execute(const Command& command);
     void applyClip(const Rect& clip, const Rect& targetPixels) const;
 

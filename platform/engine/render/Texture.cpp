@@ -198,8 +198,12 @@ void Texture::allocateStorage() {
     const auto height = static_cast<int>(_size.height);
     _context = gl::currentContext();
     _name = takeSpare(width, height);
+    _isNearest = false;
     if (_name != 0) {
         glBindTexture(GL_TEXTURE_2D, _name);
+        // Its last owner may have left it sampled at the nearest pixel.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         return;
     }
     const base::Stalls::Timer timer(base::Stalls::Kind::Texture);
@@ -212,8 +216,14 @@ void Texture::allocateStorage() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
 }
 
-void Texture::bind() {
+void Texture::bind(bool nearest) {
     glBindTexture(GL_TEXTURE_2D, getGLName());
+    if (nearest != _isNearest) {
+        _isNearest = nearest;
+        const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
 }
 
 unsigned Texture::getGLName() {

@@ -54,7 +54,9 @@ public:
     /// These need the GL context. The upload takes storage that a texture of the same size left, where there is one,
     /// and writes the picture into it in one call.
     void upload();
-    void bind();
+    /// Sampled at the nearest pixel when `nearest`, which is cheaper and the same where each pixel drawn falls on one
+    /// of the picture's; filtered linearly otherwise.
+    void bind(bool nearest = false);
     unsigned getGLName();
 
     /// The storage that textures let go of is kept by size for the next ones, since making storage costs the game's
@@ -83,6 +85,7 @@ private:
     unsigned _name = 0;
     unsigned _context = 0;
     bool _opaque = false;
+    bool _isNearest = false;
 };
 
 }  // namespace engine

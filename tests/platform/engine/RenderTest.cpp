@@ -322,6 +322,30 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         << "only the quad of a program of its own, which may move it into sight, is kept off screen";
 }
 
+TEST(OpaqueCells, KnowEachPixelSoThatAnAtlasPictureBesideAClearRimCounts) {
+    // 20 x 12: clear in its first column and in one pixel inside, opaque elsewhere.
+    Image image(20, 12, kWhite);
+    for (int y = 0; y < 12; ++y) {
+        image.at(0, y) = kTransparent;
+    }
+    image.at(13, 5) = {255, 255, 255, 254};
+    const OpaqueCells cells(image);
+    const std::vector<std::pair<Rect, bool>> areas{
+        {{1, 0, 12, 12}, true},        // beside the clear column, within the cells that hold it
+        {{0, 0, 4, 4}, false},         // over it
+        {{0.5F, 3, 2, 2}, false},      // over part of one of its pixels
+        {{14, 0, 6, 12}, true},        // beside the clear pixel, in its cell
+        {{12.9F, 5.9F, 0.2F, 0.2F}, false},
+        {{1, 0, 19, 5}, true},         // above it, to the picture's right edge
+        {{1, 0, 20, 5}, false},        // one pixel beyond that edge
+        {{1, 1, 0, 5}, false},         // of no area
+    };
+    for (const auto& [area, covered] : areas) {
+        EXPECT_EQ(cells.cover(area), covered) << area.minX() << ", " << area.minY() << " by " << area.size.width
+                                              << " x " << area.size.height;
+    }
+}
+
 TEST_F(RenderTest, PicturesAreUprightAndCanBeFlippedTurnedAndCropped) {
     picture(quarters(), {0, 0});
     picture(quarters(), {100, 0})->setFlippedX(true);
@@ -332,6 +356,25 @@ TEST_F(RenderTest, PicturesAreUprightAndCanBeFlippedTurnedAndCropped) {
     EXPECT_THAT(
         (std::vector{pixel(5, 15), pixel(105, 15), pixel(205, 15), pixel(315, 15), pixel(405, 15), pixel(412, 15)}),
         ElementsAre(kRed, kGreen, kBlue, kRed, kBlack, kGreen));
+}
+
+TEST_F(RenderTest, OnlyAPictureThatFallsPixelForPixelOnTheScreenIsSampledUnfiltered) {
+    // Red above green, both four pixels wide.
+    Image stripes(4, 2, kRed);
+    for (int x = 0; x < 4; ++x) {
+        stripes.at(x, 1) = kGreen;
+    }
+    picture(stripes, {10, 10});
+    picture(stripes, {20, 10})->setFlippedY(true);
+    picture(stripes, {30, 10.5F});
+    picture(stripes, {40, 10})->setScale(1, 2);
+    draw();
+    EXPECT_THAT((std::vector{pixel(11, 11), pixel(11, 10), pixel(21, 11), pixel(21, 10)}),
+                ElementsAre(kRed, kGreen, kGreen, kRed))
+        << "pixel for pixel, also flipped";
+    const auto isMixed = [](Color color) { return color.r > 40 && color.g > 40; };
+    EXPECT_TRUE(isMixed(pixel(31, 11))) << "half a pixel off, the rows are filtered together";
+    EXPECT_TRUE(isMixed(pixel(41, 11))) << "stretched, the rows are filtered together";
 }
 
 TEST_F(RenderTest, ScaledEdgesHaveNoDarkFringe) {
