@@ -58,8 +58,8 @@ bool OpaqueCells::cover(const Rect& area) const {
     const int right = static_cast<int>(std::ceil(area.maxX()));
     const int top = static_cast<int>(std::floor(area.minY()));
     const int bottom = static_cast<int>(std::ceil(area.maxY()));
-    if (_opaque.empty() || left < 0 || top < 0 || right > _columns * kSide || bottom > _rows * kSide ||
-        left >= right || top >= bottom) {
+    if (_opaque.empty() || left < 0 || top < 0 || right > _columns * kSide || bottom > _rows * kSide || left >= right ||
+        top >= bottom) {
         return false;
     }
     // The bits of the pixels from `from` to before `to` of one side of a cell that starts at `start`.

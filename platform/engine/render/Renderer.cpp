@@ -85,8 +85,7 @@ bool isPixelExact(const Quad& quad, Size pictureSize, const Affine& toPixels) {
         return Vec2(quad[corner].texCoord.x * pictureSize.width, quad[corner].texCoord.y * pictureSize.height);
     };
     const bool isUpright = first.y == across.y && up.y == last.y && first.x == up.x && across.x == last.x &&
-                           tex(0).y == tex(1).y && tex(2).y == tex(3).y && tex(0).x == tex(2).x &&
-                           tex(1).x == tex(3).x;
+                           tex(0).y == tex(1).y && tex(2).y == tex(3).y && tex(0).x == tex(2).x && tex(1).x == tex(3).x;
     return isUpright && fits(first.x, across.x, tex(0).x, tex(1).x) && fits(first.y, up.y, tex(0).y, tex(2).y);
 }
 

@@ -331,18 +331,18 @@ TEST(OpaqueCells, KnowEachPixelSoThatAnAtlasPictureBesideAClearRimCounts) {
     image.at(13, 5) = {255, 255, 255, 254};
     const OpaqueCells cells(image);
     const std::vector<std::pair<Rect, bool>> areas{
-        {{1, 0, 12, 12}, true},        // beside the clear column, within the cells that hold it
-        {{0, 0, 4, 4}, false},         // over it
-        {{0.5F, 3, 2, 2}, false},      // over part of one of its pixels
-        {{14, 0, 6, 12}, true},        // beside the clear pixel, in its cell
+        {{1, 0, 12, 12}, true},    // beside the clear column, within the cells that hold it
+        {{0, 0, 4, 4}, false},     // over it
+        {{0.5F, 3, 2, 2}, false},  // over part of one of its pixels
+        {{14, 0, 6, 12}, true},    // beside the clear pixel, in its cell
         {{12.9F, 5.9F, 0.2F, 0.2F}, false},
-        {{1, 0, 19, 5}, true},         // above it, to the picture's right edge
-        {{1, 0, 20, 5}, false},        // one pixel beyond that edge
-        {{1, 1, 0, 5}, false},         // of no area
+        {{1, 0, 19, 5}, true},   // above it, to the picture's right edge
+        {{1, 0, 20, 5}, false},  // one pixel beyond that edge
+        {{1, 1, 0, 5}, false},   // of no area
     };
     for (const auto& [area, covered] : areas) {
-        EXPECT_EQ(cells.cover(area), covered) << area.minX() << ", " << area.minY() << " by " << area.size.width
-                                              << " x " << area.size.height;
+        EXPECT_EQ(cells.cover(area), covered)
+            << area.minX() << ", " << area.minY() << " by " << area.size.width << " x " << area.size.height;
     }
 }
 
