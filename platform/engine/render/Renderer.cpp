@@ -55,10 +55,13 @@ void applyBlend(BlendFunc blend) {
 /// instead of drawn.
 constexpr float kLeastVisibleBehindShades = 0.08F;
 
-/// Whether blending would change nothing, so that it can be saved: also for the opaque part of a picture in an atlas.
-bool isSolid(const Material& material, Color color, const Rect& texCoords) {
+/// Whether blending would change nothing, so that it can be saved. The opaque part of a picture in an atlas counts
+/// only where it covers the target: elsewhere it would part it from its blended neighbours' draw call, which costs more
+/// than blending it.
+bool isSolid(const Material& material, Color color, const Rect& texCoords, bool coversTarget) {
     return color.a == kOpaque && material.blend == kAlphaBlend && !material.program &&
-           (!material.texture || material.texture->isOpaque() || material.texture->isOpaqueWithin(texCoords));
+           (!material.texture || material.texture->isOpaque() ||
+            (coversTarget && material.texture->isOpaqueWithin(texCoords)));
 }
 
 /// Whether each pixel that `quad` covers shows one whole pixel of its picture, upright and unscaled, so that the
@@ -147,7 +150,7 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
                      {corner + across + up, {texCoords.maxX(), texCoords.minY()}, color}}};
     const bool coversTarget =
         toWorld.b == 0 && toWorld.c == 0 && toWorld.bounds(area).intersection(getVisibleArea()) == _clips.front();
-    if (!isSolid(material, color, texCoords)) {
+    if (!isSolid(material, color, texCoords, coversTarget)) {
         addQuad(material, quad);
         if (coversTarget && !material.texture && !material.program && material.blend == kAlphaBlend) {
             _shades.push_back({_quads.size() - 1, 1 - static_cast<float>(color.a) / kOpaque});
