@@ -7,9 +7,7 @@
 #include "engine/render/Texture.h"
 
 namespace engine::hiding {
-namespace {
 
-/// The part of `quad` between x0 and x1 and between y0 and y1, with its picture where it was.
 Quad cutOut(const Quad& quad, float x0, float x1, float y0, float y1) {
     const Vertex& from = quad[0];
     const Vertex& to = quad[3];
@@ -24,6 +22,8 @@ Quad cutOut(const Quad& quad, float x0, float x1, float y0, float y1) {
     };
     return {vertexAt(x0, y0), vertexAt(x1, y0), vertexAt(x0, y1), vertexAt(x1, y1)};
 }
+
+namespace {
 
 Rect shrunk(const Rect& rect, float margin) {
     return {rect.minX() + margin, rect.minY() + margin, rect.size.width - 2 * margin, rect.size.height - 2 * margin};

@@ -25,6 +25,8 @@ bool isOutside(const Quad& quad, const Rect& area);
 Rect boundsOf(std::span<const Quad> quads);
 /// A quad whose edges run along the axes, and whose picture does, with one colour throughout.
 bool isUpright(const Quad& quad);
+/// The part of an upright quad between x0 and x1 and between y0 and y1, with its picture where it was.
+Quad cutOut(const Quad& quad, float x0, float x1, float y0, float y1);
 /// Adds what of `quad` lies outside `hider` to `pieces`: up to four quads around it.
 void cutAround(const Quad& quad, const Rect& hider, std::vector<Quad>& pieces);
 /// Zero for an empty or inverted rectangle.

@@ -85,10 +85,42 @@ bool OpaqueCells::cover(const Rect& area) const {
     return true;
 }
 
+ClearCells::ClearCells(const Image& image)
+    : _columns((image.getWidth() + kSide - 1) / kSide),
+      _rows((image.getHeight() + kSide - 1) / kSide),
+      _clear(static_cast<std::size_t>(_columns) * _rows, 1) {
+    const Color* pixel = image.data();
+    for (int y = 0; y < image.getHeight(); ++y) {
+        std::uint8_t* row = &_clear[static_cast<std::size_t>(y / kSide) * _columns];
+        for (int x = 0; x < image.getWidth(); ++x, ++pixel) {
+            row[x / kSide] &= static_cast<std::uint8_t>(pixel->a == 0);
+        }
+    }
+}
+
+bool ClearCells::cover(const Rect& area) const {
+    const int left = static_cast<int>(std::floor(area.minX())) / kSide;
+    const int right = static_cast<int>(std::ceil(area.maxX()) - 1) / kSide;
+    const int top = static_cast<int>(std::floor(area.minY())) / kSide;
+    const int bottom = static_cast<int>(std::ceil(area.maxY()) - 1) / kSide;
+    if (_clear.empty() || area.minX() < 0 || area.minY() < 0 || right >= _columns || bottom >= _rows ||
+        area.size.width <= 0 || area.size.height <= 0) {
+        return false;
+    }
+    for (int row = top; row <= bottom; ++row) {
+        const auto cells = std::span(_clear).subspan(static_cast<std::size_t>(row) * _columns, _columns);
+        if (!std::all_of(cells.begin() + left, cells.begin() + right + 1, [](std::uint8_t cell) { return cell; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 PreparedPicture PreparedPicture::prepare(Image image) {
     const bool opaque = !image.isEmpty() && bleedEdges(image);
     OpaqueCells cells(image);
-    return {std::move(image), opaque, std::move(cells)};
+    ClearCells clearCells(image);
+    return {std::move(image), opaque, std::move(cells), std::move(clearCells)};
 }
 
 PreparedPicture PreparedPicture::decode(const std::string& encoded, Size size) {

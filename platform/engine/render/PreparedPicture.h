@@ -34,6 +34,23 @@ private:
     std::vector<std::uint64_t> _opaque;
 };
 
+/// Which squares of 8 x 8 pixels of a picture are wholly clear, where blending would change nothing.
+class ClearCells {
+public:
+    static constexpr int kSide = 8;
+
+    ClearCells() = default;
+    explicit ClearCells(const Image& image);
+
+    /// Whether every pixel that `area`, in pixels from the top left, touches is known to be clear.
+    bool cover(const Rect& area) const;
+
+private:
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<std::uint8_t> _clear;
+};
+
 /// Pixels ready for the GPU: each transparent one has the colour of a visible neighbour, so that filtering leaves no
 /// dark fringe.
 struct PreparedPicture {
@@ -41,6 +58,7 @@ struct PreparedPicture {
     /// Whether every pixel is opaque.
     bool opaque = false;
     OpaqueCells cells;
+    ClearCells clearCells;
 
     static PreparedPicture prepare(Image image);
     /// A damaged file is logged and gives a transparent picture of `size`.

@@ -20,6 +20,7 @@ namespace {
 using hiding::areaOf;
 using hiding::boundsOf;
 using hiding::cutAround;
+using hiding::cutOut;
 using hiding::hidingArea;
 using hiding::holds;
 using hiding::isOutside;
@@ -151,6 +152,9 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
     const bool coversTarget =
         toWorld.b == 0 && toWorld.c == 0 && toWorld.bounds(area).intersection(getVisibleArea()) == _clips.front();
     if (!isSolid(material, color, texCoords, coversTarget)) {
+        if (addLeavingOutClear(material, quad, texCoords)) {
+            return;
+        }
         addQuad(material, quad);
         if (coversTarget && !material.texture && !material.program && material.blend == kAlphaBlend) {
             _shades.push_back({_quads.size() - 1, 1 - static_cast<float>(color.a) / kOpaque});
@@ -165,6 +169,65 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
     if (coversTarget && _quads.size() > quadsBefore) {
         _commands.back().coversTarget = true;
     }
+}
+
+bool Renderer::addLeavingOutClear(const Material& material, const Quad& quad, const Rect& texCoords) {
+    // Pieces about this many design points square; more would cost more in corners than they save in pixels.
+    constexpr float kPieceSide = 48;
+    constexpr int kMostPiecesAcross = 8;
+    const bool clearChangesNothing = material.blend == kAlphaBlend || material.blend == kAdditiveBlend;
+    if (!material.texture || material.program || !clearChangesNothing || !isUpright(quad)) {
+        return false;
+    }
+    const Rect bounds = boundsOf({&quad, 1});
+    if (areaOf(bounds) < kLeastHidingArea) {
+        return false;
+    }
+    const auto piecesAlong = [](float side) {
+        return std::clamp(static_cast<int>(side / kPieceSide), 1, kMostPiecesAcross);
+    };
+    const int columns = piecesAlong(bounds.size.width);
+    const int rows = piecesAlong(bounds.size.height);
+    const auto xAt = [&](int column) { return bounds.minX() + bounds.size.width * column / columns; };
+    const auto yAt = [&](int row) { return bounds.minY() + bounds.size.height * row / rows; };
+    const auto texCoordsOf = [](const Quad& piece) {
+        const auto [left, right] = std::minmax(piece[0].texCoord.x, piece[3].texCoord.x);
+        const auto [top, bottom] = std::minmax(piece[0].texCoord.y, piece[3].texCoord.y);
+        return Rect(left, top, right - left, bottom - top);
+    };
+    if (columns * rows < 4) {
+        return false;
+    }
+    if (material.texture->isClearWithin(texCoords)) {
+        // Nothing of it shows.
+        return true;
+    }
+    std::vector<Quad>& shown = _piecesShown;
+    shown.clear();
+    bool leavesSomeOut = false;
+    for (int row = 0; row < rows; ++row) {
+        // Each run of pieces in a row that show something becomes one quad.
+        int runStart = -1;
+        for (int column = 0; column <= columns; ++column) {
+            const bool isShown =
+                column < columns && !material.texture->isClearWithin(texCoordsOf(
+                                        cutOut(quad, xAt(column), xAt(column + 1), yAt(row), yAt(row + 1))));
+            leavesSomeOut = leavesSomeOut || (column < columns && !isShown);
+            if (isShown && runStart < 0) {
+                runStart = column;
+            } else if (!isShown && runStart >= 0) {
+                shown.push_back(cutOut(quad, xAt(runStart), xAt(column), yAt(row), yAt(row + 1)));
+                runStart = -1;
+            }
+        }
+    }
+    if (!leavesSomeOut) {
+        return false;
+    }
+    for (const Quad& piece : shown) {
+        addQuad(material, piece);
+    }
+    return true;
 }
 
 void Renderer::addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls) {

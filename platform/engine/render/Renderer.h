@@ -109,6 +109,9 @@ private:
         float passes = 1;
     };
 
+    /// Adds the pieces of a large upright quad, blended so that a clear pixel changes nothing, that show some of its
+    /// picture, such as the rim of a ring; false, having added nothing, where that is not worth knowing.
+    bool addLeavingOutClear(const Material& material, const Quad& quad, const Rect& texCoords);
     void flush(const Rect& targetPixels, Color clearColor);
     void hideBehindDeepShades();
     void leaveOutHidden();
@@ -132,6 +135,7 @@ private:
     std::vector<Quad> _shownQuads;
     std::vector<Quad> _pieces;
     std::vector<Quad> _keptPieces;
+    std::vector<Quad> _piecesShown;
     std::vector<std::size_t> _batchOrder;
     std::vector<Rect> _clips;
     std::unique_ptr<QuadBuffers> _buffers;

@@ -113,19 +113,33 @@ Texture::~Texture() {
     }
 }
 
-bool Texture::isOpaqueWithin(const Rect& texCoords) const {
-    // Linear filtering reaches half a pixel beyond the coordinates, and clamping keeps it within the picture.
+namespace {
+
+/// The pixels that a quad with these texture coordinates can reach: linear filtering reaches half a pixel beyond the
+/// coordinates, and clamping keeps it within the picture.
+Rect reachOf(const Rect& texCoords, Size size) {
     const auto span = [](float from, float to, float side) {
         return std::pair(std::max(std::min(from, to) * side - 1, 0.0F), std::min(std::max(from, to) * side + 1, side));
     };
-    const auto [left, right] = span(texCoords.minX(), texCoords.maxX(), _size.width);
-    const auto [top, bottom] = span(texCoords.minY(), texCoords.maxY(), _size.height);
-    return _opaqueCells.cover({left, top, right - left, bottom - top});
+    const auto [left, right] = span(texCoords.minX(), texCoords.maxX(), size.width);
+    const auto [top, bottom] = span(texCoords.minY(), texCoords.maxY(), size.height);
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+bool Texture::isOpaqueWithin(const Rect& texCoords) const {
+    return _opaqueCells.cover(reachOf(texCoords, _size));
+}
+
+bool Texture::isClearWithin(const Rect& texCoords) const {
+    return _clearCells.cover(reachOf(texCoords, _size));
 }
 
 void Texture::write(int x, int y, Image patch) {
     _opaque = false;
     _opaqueCells = {};
+    _clearCells = {};
     _patches.push_back({x, y, std::move(patch)});
 }
 
@@ -175,6 +189,7 @@ void Texture::upload() {
         allocateStorage();
         _opaque = pixels.opaque && _patches.empty();
         _opaqueCells = _patches.empty() ? std::move(pixels.cells) : OpaqueCells();
+        _clearCells = _patches.empty() ? std::move(pixels.clearCells) : ClearCells();
         if (!pixels.image.isEmpty()) {
             const base::Stalls::Timer texture(base::Stalls::Kind::Texture);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.image.getWidth(), pixels.image.getHeight(), GL_RGBA,

@@ -48,6 +48,9 @@ public:
     /// Whether every pixel that a quad with these texture coordinates shows, filtered with its neighbours, is known to
     /// be opaque; false before the upload.
     bool isOpaqueWithin(const Rect& texCoords) const;
+    /// Whether every pixel that a quad with these texture coordinates shows, filtered with its neighbours, is known to
+    /// be clear; false before the upload.
+    bool isClearWithin(const Rect& texCoords) const;
     /// Replaces the pixels whose top left is at (x, y).
     void write(int x, int y, Image patch);
 
@@ -81,6 +84,7 @@ private:
     Image _image;
     std::unique_ptr<PendingPicture> _decoding;
     OpaqueCells _opaqueCells;
+    ClearCells _clearCells;
     std::vector<Patch> _patches;
     unsigned _name = 0;
     unsigned _context = 0;

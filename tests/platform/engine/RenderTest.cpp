@@ -377,6 +377,38 @@ TEST_F(RenderTest, OnlyAPictureThatFallsPixelForPixelOnTheScreenIsSampledUnfilte
     EXPECT_TRUE(isMixed(pixel(41, 11))) << "stretched, the rows are filtered together";
 }
 
+TEST_F(RenderTest, ALargePictureClearInPlacesIsDrawnWithoutItsClearPiecesAndLooksTheSame) {
+    // A square ring: a border four pixels wide, clear within, as the ring around a flower.
+    Image ring(64, 64, kTransparent);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (std::min({x, y, 63 - x, 63 - y}) < 4) {
+                ring.at(x, y) = {255, 200, 40, 180};
+            }
+        }
+    }
+    box(kBlue, {}, kDefaultDesignSize);
+    Sprite* drawn = picture(ring, {100, 20});
+    drawn->setScale(9);
+    drawn->setBlendFunc(kAdditiveBlend);
+    const Image pieces = draw();
+    const int piecesQuads = director().getRenderer().getStatistics().quads;
+    // A program of its own keeps the quad whole.
+    drawn->setProgram(ProgramCache::getInstance().find(kSpriteProgram));
+    const Image whole = draw();
+    EXPECT_GT(piecesQuads, director().getRenderer().getStatistics().quads + 1) << "its clear middle is left out";
+    int mostDifference = 0;
+    for (int y = 0; y < whole.getHeight(); ++y) {
+        for (int x = 0; x < whole.getWidth(); ++x) {
+            const Color one = pieces.at(x, y);
+            const Color other = whole.at(x, y);
+            mostDifference = std::max({mostDifference, std::abs(one.r - other.r), std::abs(one.g - other.g),
+                                       std::abs(one.b - other.b)});
+        }
+    }
+    EXPECT_LE(mostDifference, 1) << "the pieces show what the whole quad showed";
+}
+
 TEST_F(RenderTest, ScaledEdgesHaveNoDarkFringe) {
     box(kWhite, {});
     Image dot(3, 3);
