@@ -167,8 +167,8 @@ TEST_F(RenderTest, TwoPanelsSideBySideHideWhatNeitherCoversAlone) {
 
 TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHiddenOrCut) {
     support::openOffscreenWindow();
-    // The top left quarter, 32 pixels square, is opaque and the rest clear.
-    Image quarter(64, 64, kTransparent);
+    // The top left quarter, 32 pixels square, is opaque and the rest translucent.
+    Image quarter(64, 64, {255, 255, 255, 128});
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             quarter.at(x, y) = kWhite;
@@ -229,7 +229,7 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
          },
          true, true, true},
         {"of vertices less than opaque", [&] { opaque()->setOpacity(200); }, false, true, true},
-        {"of a picture clear in places",
+        {"of a picture translucent in places",
          [&] {
              square(scene.get(), quarterTexture, {0, 0, 64, 64});
          },
@@ -391,6 +391,8 @@ TEST_F(RenderTest, ALargePictureClearInPlacesIsDrawnWithoutItsClearPiecesAndLook
     Sprite* drawn = picture(ring, {100, 20});
     drawn->setScale(9);
     drawn->setBlendFunc(kAdditiveBlend);
+    // Which pixels are clear is known once the picture is uploaded.
+    draw();
     const Image pieces = draw();
     const int piecesQuads = director().getRenderer().getStatistics().quads;
     // A program of its own keeps the quad whole.
