@@ -209,9 +209,8 @@ bool Renderer::addLeavingOutClear(const Material& material, const Quad& quad, co
         // Each run of pieces in a row that show something becomes one quad.
         int runStart = -1;
         for (int column = 0; column <= columns; ++column) {
-            const bool isShown =
-                column < columns && !material.texture->isClearWithin(texCoordsOf(
-                                        cutOut(quad, xAt(column), xAt(column + 1), yAt(row), yAt(row + 1))));
+            const bool isShown = column < columns && !material.texture->isClearWithin(texCoordsOf(cutOut(
+                                                         quad, xAt(column), xAt(column + 1), yAt(row), yAt(row + 1))));
             leavesSomeOut = leavesSomeOut || (column < columns && !isShown);
             if (isShown && runStart < 0) {
                 runStart = column;

@@ -404,8 +404,8 @@ TEST_F(RenderTest, ALargePictureClearInPlacesIsDrawnWithoutItsClearPiecesAndLook
         for (int x = 0; x < whole.getWidth(); ++x) {
             const Color one = pieces.at(x, y);
             const Color other = whole.at(x, y);
-            mostDifference = std::max({mostDifference, std::abs(one.r - other.r), std::abs(one.g - other.g),
-                                       std::abs(one.b - other.b)});
+            mostDifference = std::max(
+                {mostDifference, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
         }
     }
     EXPECT_LE(mostDifference, 1) << "the pieces show what the whole quad showed";
