@@ -39,27 +39,35 @@ bool bleedEdges(Image& image) {
 
 }  // namespace
 
-OpaqueCells::OpaqueCells(const Image& image)
+PixelCells::PixelCells(const Image& image, std::uint8_t alpha)
     : _columns((image.getWidth() + kSide - 1) / kSide),
       _rows((image.getHeight() + kSide - 1) / kSide),
-      _opaque(static_cast<std::size_t>(_columns) * _rows, 0) {
+      _passing(static_cast<std::size_t>(_columns) * _rows, 0) {
     const Color* pixel = image.data();
     for (int y = 0; y < image.getHeight(); ++y) {
-        std::uint64_t* row = &_opaque[static_cast<std::size_t>(y / kSide) * _columns];
+        std::uint64_t* row = &_passing[static_cast<std::size_t>(y / kSide) * _columns];
         const int bitRow = y % kSide * kSide;
         for (int x = 0; x < image.getWidth(); ++x, ++pixel) {
-            row[x / kSide] |= static_cast<std::uint64_t>(pixel->a == kOpaque) << (bitRow + x % kSide);
+            row[x / kSide] |= static_cast<std::uint64_t>(pixel->a == alpha) << (bitRow + x % kSide);
         }
     }
 }
 
-bool OpaqueCells::cover(const Rect& area) const {
+PixelCells PixelCells::opaqueOf(const Image& image) {
+    return {image, kOpaque};
+}
+
+PixelCells PixelCells::clearOf(const Image& image) {
+    return {image, 0};
+}
+
+bool PixelCells::cover(const Rect& area) const {
     const int left = static_cast<int>(std::floor(area.minX()));
     const int right = static_cast<int>(std::ceil(area.maxX()));
     const int top = static_cast<int>(std::floor(area.minY()));
     const int bottom = static_cast<int>(std::ceil(area.maxY()));
-    if (_opaque.empty() || left < 0 || top < 0 || right > _columns * kSide || bottom > _rows * kSide || left >= right ||
-        top >= bottom) {
+    if (_passing.empty() || left < 0 || top < 0 || right > _columns * kSide || bottom > _rows * kSide ||
+        left >= right || top >= bottom) {
         return false;
     }
     // The bits of the pixels from `from` to before `to` of one side of a cell that starts at `start`.
@@ -77,7 +85,7 @@ bool OpaqueCells::cover(const Rect& area) const {
         }
         for (int column = left / kSide; column * kSide < right; ++column) {
             const std::uint64_t needed = span(left, right, column * kSide) * rowBytes;
-            if ((_opaque[static_cast<std::size_t>(row) * _columns + column] & needed) != needed) {
+            if ((_passing[static_cast<std::size_t>(row) * _columns + column] & needed) != needed) {
                 return false;
             }
         }
@@ -85,42 +93,11 @@ bool OpaqueCells::cover(const Rect& area) const {
     return true;
 }
 
-ClearCells::ClearCells(const Image& image)
-    : _columns((image.getWidth() + kSide - 1) / kSide),
-      _rows((image.getHeight() + kSide - 1) / kSide),
-      _clear(static_cast<std::size_t>(_columns) * _rows, 1) {
-    const Color* pixel = image.data();
-    for (int y = 0; y < image.getHeight(); ++y) {
-        std::uint8_t* row = &_clear[static_cast<std::size_t>(y / kSide) * _columns];
-        for (int x = 0; x < image.getWidth(); ++x, ++pixel) {
-            row[x / kSide] &= static_cast<std::uint8_t>(pixel->a == 0);
-        }
-    }
-}
-
-bool ClearCells::cover(const Rect& area) const {
-    const int left = static_cast<int>(std::floor(area.minX())) / kSide;
-    const int right = static_cast<int>(std::ceil(area.maxX()) - 1) / kSide;
-    const int top = static_cast<int>(std::floor(area.minY())) / kSide;
-    const int bottom = static_cast<int>(std::ceil(area.maxY()) - 1) / kSide;
-    if (_clear.empty() || area.minX() < 0 || area.minY() < 0 || right >= _columns || bottom >= _rows ||
-        area.size.width <= 0 || area.size.height <= 0) {
-        return false;
-    }
-    for (int row = top; row <= bottom; ++row) {
-        const auto cells = std::span(_clear).subspan(static_cast<std::size_t>(row) * _columns, _columns);
-        if (!std::all_of(cells.begin() + left, cells.begin() + right + 1, [](std::uint8_t cell) { return cell; })) {
-            return false;
-        }
-    }
-    return true;
-}
-
 PreparedPicture PreparedPicture::prepare(Image image) {
     const bool opaque = !image.isEmpty() && bleedEdges(image);
-    OpaqueCells cells(image);
-    ClearCells clearCells(image);
-    return {std::move(image), opaque, std::move(cells), std::move(clearCells)};
+    PixelCells opaquePixels = PixelCells::opaqueOf(image);
+    PixelCells clearPixels = PixelCells::clearOf(image);
+    return {std::move(image), opaque, std::move(opaquePixels), std::move(clearPixels)};
 }
 
 PreparedPicture PreparedPicture::decode(const std::string& encoded, Size size) {

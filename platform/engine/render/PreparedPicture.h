@@ -15,40 +15,27 @@ class WorkerPool;
 
 namespace engine {
 
-/// Which pixels of a picture are opaque, kept by squares of 8 x 8 pixels a bit each, so that what lies under them need
-/// not be drawn and they need no blending.
-class OpaqueCells {
+/// Which pixels of a picture pass a test of their alpha, kept by squares of 8 x 8 pixels a bit each: the opaque ones,
+/// so that what lies under them need not be drawn and they need no blending, and the clear ones, where blending changes
+/// nothing.
+class PixelCells {
 public:
     static constexpr int kSide = 8;
 
-    OpaqueCells() = default;
-    explicit OpaqueCells(const Image& image);
+    PixelCells() = default;
+    static PixelCells opaqueOf(const Image& image);
+    static PixelCells clearOf(const Image& image);
 
-    /// Whether every pixel that `area`, in pixels from the top left, touches is known to be opaque.
+    /// Whether every pixel that `area`, in pixels from the top left, touches passes the test.
     bool cover(const Rect& area) const;
 
 private:
+    PixelCells(const Image& image, std::uint8_t alpha);
+
     int _columns = 0;
     int _rows = 0;
     /// A cell's pixel at column x and row y within it is bit y * kSide + x.
-    std::vector<std::uint64_t> _opaque;
-};
-
-/// Which squares of 8 x 8 pixels of a picture are wholly clear, where blending would change nothing.
-class ClearCells {
-public:
-    static constexpr int kSide = 8;
-
-    ClearCells() = default;
-    explicit ClearCells(const Image& image);
-
-    /// Whether every pixel that `area`, in pixels from the top left, touches is known to be clear.
-    bool cover(const Rect& area) const;
-
-private:
-    int _columns = 0;
-    int _rows = 0;
-    std::vector<std::uint8_t> _clear;
+    std::vector<std::uint64_t> _passing;
 };
 
 /// Pixels ready for the GPU: each transparent one has the colour of a visible neighbour, so that filtering leaves no
@@ -57,8 +44,8 @@ struct PreparedPicture {
     Image image;
     /// Whether every pixel is opaque.
     bool opaque = false;
-    OpaqueCells cells;
-    ClearCells clearCells;
+    PixelCells opaquePixels;
+    PixelCells clearPixels;
 
     static PreparedPicture prepare(Image image);
     /// A damaged file is logged and gives a transparent picture of `size`.

@@ -129,17 +129,17 @@ Rect reachOf(const Rect& texCoords, Size size) {
 }  // namespace
 
 bool Texture::isOpaqueWithin(const Rect& texCoords) const {
-    return _opaqueCells.cover(reachOf(texCoords, _size));
+    return _opaquePixels.cover(reachOf(texCoords, _size));
 }
 
 bool Texture::isClearWithin(const Rect& texCoords) const {
-    return _clearCells.cover(reachOf(texCoords, _size));
+    return _clearPixels.cover(reachOf(texCoords, _size));
 }
 
 void Texture::write(int x, int y, Image patch) {
     _opaque = false;
-    _opaqueCells = {};
-    _clearCells = {};
+    _opaquePixels = {};
+    _clearPixels = {};
     _patches.push_back({x, y, std::move(patch)});
 }
 
@@ -188,8 +188,8 @@ void Texture::upload() {
         PreparedPicture pixels = takePixels();
         allocateStorage();
         _opaque = pixels.opaque && _patches.empty();
-        _opaqueCells = _patches.empty() ? std::move(pixels.cells) : OpaqueCells();
-        _clearCells = _patches.empty() ? std::move(pixels.clearCells) : ClearCells();
+        _opaquePixels = _patches.empty() ? std::move(pixels.opaquePixels) : PixelCells();
+        _clearPixels = _patches.empty() ? std::move(pixels.clearPixels) : PixelCells();
         if (!pixels.image.isEmpty()) {
             const base::Stalls::Timer texture(base::Stalls::Kind::Texture);
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.image.getWidth(), pixels.image.getHeight(), GL_RGBA,

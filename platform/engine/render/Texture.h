@@ -83,8 +83,8 @@ private:
     std::string _encoded;
     Image _image;
     std::unique_ptr<PendingPicture> _decoding;
-    OpaqueCells _opaqueCells;
-    ClearCells _clearCells;
+    PixelCells _opaquePixels;
+    PixelCells _clearPixels;
     std::vector<Patch> _patches;
     unsigned _name = 0;
     unsigned _context = 0;

@@ -322,14 +322,15 @@ TEST_F(RenderTest, HowAQuadIsDrawnDecidesWhetherItHidesWhatLiesUnderItOrIsHidden
         << "only the quad of a program of its own, which may move it into sight, is kept off screen";
 }
 
-TEST(OpaqueCells, KnowEachPixelSoThatAnAtlasPictureBesideAClearRimCounts) {
+TEST(PixelCells, KnowEachPixelSoThatAnAtlasPictureBesideAClearRimCounts) {
     // 20 x 12: clear in its first column and in one pixel inside, opaque elsewhere.
     Image image(20, 12, kWhite);
     for (int y = 0; y < 12; ++y) {
         image.at(0, y) = kTransparent;
     }
     image.at(13, 5) = {255, 255, 255, 254};
-    const OpaqueCells cells(image);
+    const PixelCells cells = PixelCells::opaqueOf(image);
+    const PixelCells clear = PixelCells::clearOf(image);
     const std::vector<std::pair<Rect, bool>> areas{
         {{1, 0, 12, 12}, true},    // beside the clear column, within the cells that hold it
         {{0, 0, 4, 4}, false},     // over it
@@ -340,6 +341,8 @@ TEST(OpaqueCells, KnowEachPixelSoThatAnAtlasPictureBesideAClearRimCounts) {
         {{1, 0, 20, 5}, false},  // one pixel beyond that edge
         {{1, 1, 0, 5}, false},   // of no area
     };
+    EXPECT_TRUE(clear.cover({0, 2, 1, 8})) << "the clear column";
+    EXPECT_FALSE(clear.cover({0, 2, 1.5F, 8})) << "the clear column and part of the next";
     for (const auto& [area, covered] : areas) {
         EXPECT_EQ(cells.cover(area), covered)
             << area.minX() << ", " << area.minY() << " by " << area.size.width << " x " << area.size.height;
