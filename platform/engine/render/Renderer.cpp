@@ -229,13 +229,17 @@ bool Renderer::addLeavingOutClear(const Material& material, const Quad& quad, co
     return true;
 }
 
-void Renderer::addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls) {
+void Renderer::addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls,
+                         bool isAllWhite) {
     if (material.texture && !material.texture->isDrawable()) {
         ++_statistics.leftOut;
         return;
     }
-    _commands.push_back(
-        {.material = material, .clip = getVisibleArea(), .toWorld = toWorld, .drawCalls = std::move(drawCalls)});
+    _commands.push_back({.material = material,
+                         .clip = getVisibleArea(),
+                         .isAllWhite = isAllWhite,
+                         .toWorld = toWorld,
+                         .drawCalls = std::move(drawCalls)});
 }
 
 void Renderer::pushClip(const Rect& world) {

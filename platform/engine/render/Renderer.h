@@ -59,8 +59,10 @@ public:
     void addRect(const Material& material, const Affine& toWorld, const Rect& area, const Rect& texCoords, Color color);
     /// Queues GL calls of the caller's own. They run with the material's program in use, its built-in uniforms set
     /// from `toWorld`, its texture bound, its blend function and the current clip set, no buffer bound and no
-    /// attribute array enabled; they must leave buffers and arrays that way.
-    void addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls);
+    /// attribute array enabled; they must leave buffers and arrays that way. Where `isAllWhite`, every colour that
+    /// they would give their vertices is opaque white, and the standard program leaves colours out.
+    void addCustom(const Material& material, const Affine& toWorld, std::function<void()> drawCalls,
+                   bool isAllWhite = false);
 
     /// Cuts what is added until the matching `popClip` to a world rectangle, within the clips around it.
     void pushClip(const Rect& world);

@@ -1,4 +1,5 @@
 #include "base/MissingResources.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "play/effects/ribbon/SlideTailSprite.h"
 #include "play/effects/ripple/RippleSprite.h"
@@ -110,6 +111,14 @@ TEST_F(MeshEffects, FootprintsFadePerCallAndLeaveOneAtATime) {
     EXPECT_GT(pixel(330, 300).r, 128);
     EXPECT_EQ(pixel(330, 325), engine::kBlack);
     EXPECT_EQ(ribbon->getProgram(), SlideTailSprite::create("MusicPlayer/particle/tail_2.png")->getProgram());
+
+    // A layer that the ribbon is drawn into learns where it drew, and shows only that.
+    const auto layer = engine::RenderTexture::create(568, 320);
+    const engine::Rect drawn = layer->capture(*ribbon, engine::kBlack);
+    EXPECT_TRUE(drawn.contains({330, 300}) && drawn.contains({30, 300}));
+    EXPECT_TRUE(engine::Rect(0, 250, 400, 100).contains(drawn.origin) &&
+                engine::Rect(0, 250, 400, 100).contains(drawn.origin + drawn.size.center() * 2))
+        << drawn.minX() << " " << drawn.minY() << " " << drawn.maxX() << " " << drawn.maxY();
 }
 
 TEST_F(MeshEffects, ATailStartsAtItsSecondPointAndIsEatenByTheFinger) {

@@ -14,7 +14,6 @@ constexpr float kDecayStep = 0.01f;
 struct WorkLists {
     std::vector<CfootPrint> footprints;
     RibbonMesher mesher;
-    Cmesh mesh;
 };
 
 }  // namespace
@@ -53,12 +52,9 @@ void SlideTailSprite::generateMesh(const std::vector<CfootPrint>& footprints, Cm
 
 void SlideTailSprite::draw(engine::Renderer& renderer, const engine::Affine& toWorld) {
     // The newest footprint is the brightest, and the ribbons of dead particles linger until their emitter goes.
-    if (getTexture() && getDisplayedOpacity() > 0 && !_footprints.empty() && _footprints.back().alpha > 0) {
-        renderer.addCustom(getMaterial(), toWorld, [this] { onDraw(); });
+    if (!getTexture() || getDisplayedOpacity() == 0 || _footprints.empty() || _footprints.back().alpha <= 0) {
+        return;
     }
-}
-
-void SlideTailSprite::onDraw() {
     WorkLists& work = engine::immortal<WorkLists>();
     work.footprints = _footprints;
     work.footprints.push_back({getWorldPosition(), kStartAlpha});
@@ -66,7 +62,23 @@ void SlideTailSprite::onDraw() {
     for (CfootPrint& footprint : work.footprints) {
         footprint.position = toNode.apply(footprint.position);
     }
-    generateMesh(work.footprints, work.mesh);
-    _buffers.submit(work.mesh, GL_STREAM_DRAW);
+    generateMesh(work.footprints, _mesh);
+    if (_mesh.positions.empty()) {
+        return;
+    }
+    // Clipped to the mesh's own bounds, so that what it is drawn into knows where it drew.
+    Cv2 low = _mesh.positions.front();
+    Cv2 high = low;
+    for (const Cv2 position : _mesh.positions) {
+        low = {std::min(low.x, position.x), std::min(low.y, position.y)};
+        high = {std::max(high.x, position.x), std::max(high.y, position.y)};
+    }
+    renderer.pushClip(toWorld.bounds({low, {high.x - low.x, high.y - low.y}}));
+    renderer.addCustom(getMaterial(), toWorld, [this] { onDraw(); });
+    renderer.popClip();
+}
+
+void SlideTailSprite::onDraw() {
+    _buffers.submit(_mesh, GL_STREAM_DRAW);
     _buffers.draw();
 }

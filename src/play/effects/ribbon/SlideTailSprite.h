@@ -28,5 +28,7 @@ private:
 
     std::vector<CfootPrint> _footprints;
     float _minFootprintDistance = 10;
+    /// Made as the ribbon is drawn, and drawn when the pass runs.
+    Cmesh _mesh;
     CindexVBO _buffers;
 };

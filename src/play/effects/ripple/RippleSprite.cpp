@@ -104,7 +104,9 @@ void RippleSprite::draw(engine::Renderer& renderer, const engine::Affine& toWorl
         return;
     }
     renderer.pushClip(toWorld.bounds(inNode(fromTop(_cells.getMovingBounds()))));
-    renderer.addCustom(getMaterial(), toWorld, [this] { onDraw(); });
+    // Water at full brightness needs no colour for each vertex: that is much of the work of its many triangles.
+    renderer.addCustom(
+        getMaterial(), toWorld, [this] { onDraw(); }, _meshColor == engine::kWhite);
     renderer.popClip();
 }
 
