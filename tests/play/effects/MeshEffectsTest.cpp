@@ -1,5 +1,11 @@
+#include <GLES2/gl2.h>
+
+#include <functional>
+
 #include "base/MissingResources.h"
+#include "engine/render/Program.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "play/effects/ribbon/SlideTailSprite.h"
 #include "play/effects/ripple/RippleSprite.h"
@@ -144,6 +150,82 @@ TEST_F(MeshEffects, ATailStartsAtItsSecondPointAndIsEatenByTheFinger) {
     EXPECT_TRUE(tail->getStrip().empty());
     EXPECT_EQ(tail->moveWithTouch({3, 3}), Vec2(3, 3));
     EXPECT_THAT(base::takeMissingResources(), testing::ElementsAre("frame gone"));
+}
+
+/// Draws every pair of a tail's strip, from its first.
+class WholeStrip : public engine::Node {
+public:
+    WholeStrip(const TailSprite& tail, engine::Texture* band) : _tail(tail), _band(band) {}
+
+protected:
+    void draw(engine::Renderer& renderer, const engine::Affine& toWorld) override {
+        renderer.addCustom({.texture = _band}, toWorld, [this] {
+            const std::vector<TailSprite::Vertex>& strip = _tail.getStrip();
+            glEnableVertexAttribArray(engine::kPositionAttribute);
+            glEnableVertexAttribArray(engine::kTexCoordAttribute);
+            glVertexAttribPointer(engine::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(TailSprite::Vertex),
+                                  &strip.front().position);
+            glVertexAttribPointer(engine::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(TailSprite::Vertex),
+                                  &strip.front().texCoord);
+            glVertexAttrib4f(engine::kColorAttribute, 1, 1, 1, 1);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(strip.size()));
+            engine::disableAttributeArrays();
+        });
+    }
+
+private:
+    const TailSprite& _tail;
+    engine::Texture* _band;
+};
+
+TEST_F(MeshEffects, ATailIsDrawnThroughFewPairsAndLooksAsItsWholeStrip) {
+    // Stripes across the band, sharp from one texel to the next: the worst case for a picture shifted along it.
+    engine::Image stripes(40, 256);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            stripes.at(x, y) = y / 4 % 2 == 0 ? engine::Color(255, 220, 0) : engine::Color(0, 60, 255);
+        }
+    }
+    const auto band = engine::Texture::create(stripes);
+    engine::SpriteFrameCache::getInstance().addFrame(
+        "stripes", engine::makeRef<engine::SpriteFrame>(band, engine::Rect(0, 0, 40, 256)));
+    // A hold's bend and a turn's straight band, with points as dense as a hold's. Across the bend, the picture may
+    // shift along the band by a sixteenth of a point: up to 16 of 255 on these stripes.
+    struct Path {
+        const char* name;
+        std::function<Vec2(float)> along;
+        int mostDifference;
+    };
+    const Path paths[] = {
+        {"bend", [](float t) { return Vec2(568, 200) + Vec2::fromDegrees(180 * t) * 150; }, 16},
+        {"straight", [](float t) { return Vec2(100 + 900 * t, 500 - 150 * t); }, 1},
+    };
+    for (const auto& [name, along, mostAllowed] : paths) {
+        std::vector<Vec2> points;
+        for (int index = 0; index < 4000; ++index) {
+            points.push_back(along(static_cast<float>(index) / 4000));
+        }
+        TailSprite* tail = add(engine::makeRef<TailSprite>());
+        tail->generateFlowerCurve("stripes", points);
+        EXPECT_LT(tail->getDrawnPairs().size(), points.size() / 6) << name;
+        const engine::Image drawn = draw();
+        tail->setVisible(false);
+        WholeStrip* whole = add(engine::makeRef<WholeStrip>(*tail, band.get()));
+        const engine::Image& wholly = draw();
+        int mostDifference = 0;
+        for (int y = 0; y < drawn.getHeight(); ++y) {
+            for (int x = 0; x < drawn.getWidth(); ++x) {
+                const engine::Color one = drawn.at(x, y);
+                const engine::Color other = wholly.at(x, y);
+                mostDifference = std::max(
+                    {mostDifference, std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+            }
+        }
+        EXPECT_LE(mostDifference, mostAllowed) << name;
+        EXPECT_GT(countPixels({{}, engine::kDefaultDesignSize}, engine::Color(0, 60, 255)), 1000) << name;
+        whole->removeFromParent();
+        tail->removeFromParent();
+    }
 }
 
 TEST_F(MeshEffects, ADentSpreadsEverySecondFrameAndDiesAway) {

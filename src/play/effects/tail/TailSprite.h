@@ -29,12 +29,17 @@ public:
     engine::Vec2 getCurOffsetPositon() const { return _path.getCursorPoint(); }
     /// A triangle strip with two vertices for each point.
     const std::vector<Vertex>& getStrip() const { return _strip; }
+    /// The pairs of the strip, by index, that drawing goes through: the first two, the last, and enough between them
+    /// that the band looks as the whole strip would (`MakeStrip`).
+    const std::vector<std::uint32_t>& getDrawnPairs() const { return _drawnPairs; }
 
 protected:
     void draw(engine::Renderer& renderer, const engine::Affine& toWorld) override;
 
 private:
     void MakeStrip();
+    /// Whether the pairs between `first` and `last` can be left out of drawing.
+    bool liesOnChord(std::size_t first, std::size_t last) const;
     void onDraw() const;
 
     /// Apart from the sprite's own picture, which would give it a size and so shift the points.
@@ -42,5 +47,8 @@ private:
     std::string _flowerTag;
     TailPath _path;
     std::vector<Vertex> _strip;
+    std::vector<std::uint32_t> _drawnPairs;
+    /// The strip from the cursor on, through the drawn pairs: made as the tail is drawn, and drawn when the pass runs.
+    std::vector<Vertex> _drawn;
     float _aspectFactor = 1;
 };
