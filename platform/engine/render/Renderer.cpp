@@ -174,7 +174,7 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
 bool Renderer::addLeavingOutClear(const Material& material, const Quad& quad, const Rect& texCoords) {
     // Pieces about this many design points square; more would cost more in corners than they save in pixels.
     static constexpr float kPieceSide = 48;
-    static constexpr int kMostPiecesAcross = 8;
+    static constexpr int kMostPiecesAcross = 16;
     const bool clearChangesNothing = material.blend == kAlphaBlend || material.blend == kAdditiveBlend;
     if (!material.texture || material.program || !clearChangesNothing || !isUpright(quad)) {
         return false;
