@@ -177,17 +177,13 @@ SORVANE_BENCH(PlayDrawnFrame) {
     }
 }
 
-struct PlayFrames {
-    double slowestMs = 0;
-    double longestStallMs = 0;
-};
-
 /// The slowest frame, drawn and finished, in the game thread's own time (`bench::onPurposeMs`), from the first of the
 /// scene that leads into the play to the score scene, among those that show more than the shut cover alone; and the
-/// most time that the game's thread stalled in one of them. `start` leads to the play through the menus, whose boxes
-/// are the screen tour's.
-PlayFrames slowestFramesOfAPlay(Game& game, const std::function<void()>& start) {
-    PlayFrames slowest;
+/// most time that the game's thread stalled in one of them; each held against the reference frame drawn beside it.
+/// `start` leads to the play through the menus, whose boxes are the screen tour's.
+bench::FramesBeside slowestFramesOfAPlay(Game& game, const bench::ReferenceFrame& reference,
+                                         const std::function<void()>& start) {
+    bench::FramesBeside frames(reference);
     bool isCounting = false;
     engine::Director& director = engine::Director::getInstance();
     // The pictures of the scene that was left undrawn.
@@ -202,16 +198,13 @@ PlayFrames slowestFramesOfAPlay(Game& game, const std::function<void()>& start) 
         const bool showsMore = director.getRunningScene()->isDrawnWhole();
         director.draw();
         glFinish();
-        const double stallMs = bench::takeLongestStall() * 1000;
-        if (isCounting && showsMore) {
-            slowest.slowestMs = std::max(slowest.slowestMs, bench::onPurposeMs() - startMs);
-            slowest.longestStallMs = std::max(slowest.longestStallMs, stallMs);
-        }
+        const double tookMs = bench::onPurposeMs() - startMs;
+        frames.add(isCounting && showsMore, tookMs / 1000, bench::takeLongestStall());
     });
     start();
     support::playRunPerfectly(game);
     game.setAroundFrame(nullptr);
-    return slowest;
+    return frames;
 }
 
 SORVANE_BENCH(PlayWholeFrames) {
@@ -221,20 +214,22 @@ SORVANE_BENCH(PlayWholeFrames) {
     Game game;
     game.game().getPreference()->setGameEffectLevel(Preference::EffectLevel_High);
     const bench::ReferenceFrame reference;
-    const double frameMs = reference.medianSeconds() * 1000;
-    const PlayFrames lesson = slowestFramesOfAPlay(game, [&] {
+    const bench::FramesBeside lesson = slowestFramesOfAPlay(game, reference, [&] {
         support::openChapter(game, kLessonChapter);
         support::dismissGuide(game);
         support::selectGate(game, kLessonGate);
         support::startRun(game);
     });
     support::passScoreScene(game);
-    const PlayFrames song = slowestFramesOfAPlay(game, [&] { support::startFreePlay(game, kSchemeId); });
-    for (const auto& [what, frames] : {std::pair("a lesson", lesson), {"a song", song}}) {
-        bench::atMost(std::string("the slowest frame of ") + what + " at effect level 2", frames.slowestMs / frameMs,
-                      1.5, "x the reference frame");
+    const bench::FramesBeside song =
+        slowestFramesOfAPlay(game, reference, [&] { support::startFreePlay(game, kSchemeId); });
+    for (const auto& [what, frames] : {std::pair("a lesson", &lesson), {"a song", &song}}) {
+        bench::note(std::string("the reference frame beside ") + what, frames->medianReferenceSeconds() * 1000,
+                    "ms of the game thread's own time, the median");
+        bench::atMost(std::string("the slowest frame of ") + what + " at effect level 2", frames->slowestRatio(), 1.5,
+                      "x the reference frame");
         bench::atMost(std::string("the game thread's longest stall in a frame of ") + what + " at effect level 2",
-                      frames.longestStallMs / frameMs, 0.05, "x the reference frame");
+                      frames->longestStallRatio(), 0.05, "x the reference frame");
     }
 }
 

@@ -59,7 +59,8 @@ private:
 
 /// Leaves for a scene that shares no picture with `id`, so that all of that one's are read and decoded again, drawing
 /// each frame as the game does, so that the scene left has its pictures as a player would find them. That switch is
-/// one of the switches too: the longest stall of its frames raises `longestStallSeconds`.
+/// one of the switches too: the longest stall of its frames raises `longestStallSeconds`. The caller then taps for
+/// `id`.
 void leaveFor(GameDriver& driver, SceneIds::EScene id, double& longestStallSeconds) {
     // The steps before, such as those that set the game up, may not have been drawn: a frame drawn here uploads what
     // they loaded, and their stalls, which belong to none of the switch's frames, go with it.
@@ -74,7 +75,6 @@ void leaveFor(GameDriver& driver, SceneIds::EScene id, double& longestStallSecon
     engine::Director::getInstance().draw();
     glFinish();
     longestStallSeconds = std::max(longestStallSeconds, bench::takeLongestStall());
-    driver.game().turnToScene(id);
 }
 
 bool isMade(GameDriver& driver, SceneIds::EScene id) {
@@ -86,6 +86,7 @@ bool isMade(GameDriver& driver, SceneIds::EScene id) {
 double sceneBuildMs(GameDriver& driver, SceneIds::EScene id, double& longestStallSeconds) {
     constexpr int kFramesBehindTheCover = 5;
     leaveFor(driver, id, longestStallSeconds);
+    driver.game().turnToScene(id);
     double startMs = 0;
     double startPicturesMs = 0;
     driver.stepUntil([&] {
@@ -119,13 +120,26 @@ struct SwitchFrames {
     double longestStallMs = 0;
     /// From the tap until the cover has opened, with each frame taking at least a 60th of a second, as in a window.
     double lastsSeconds = 0;
+    /// The reference frame drawn in turns right before and right after the switch, the median: a shared host's speed
+    /// can change by a quarter from one second to the next, so the switch is held against the machine as it ran then.
+    double referenceMs = 0;
 };
 
 /// The game thread's longest frames of a switch, drawn and finished.
-SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
+SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id, const bench::ReferenceFrame& reference) {
     constexpr int kFramesOfTheNewScene = 3;
+    constexpr int kTurnsOnEachSide = 3;
     double leavingStallSeconds = 0;
     leaveFor(driver, id, leavingStallSeconds);
+    std::vector<double> turnsMs;
+    const auto drawTurns = [&] {
+        for (int turn = 0; turn < kTurnsOnEachSide; ++turn) {
+            turnsMs.push_back(reference.turnSeconds() * 1000);
+        }
+    };
+    // Before the tap, so that no worker gets ahead with the new scene while the reference is drawn.
+    drawTurns();
+    driver.game().turnToScene(id);
     SwitchFrames slowest{.longestStallMs = leavingStallSeconds * 1000};
     int framesOfTheNewScene = 0;
     while (driver.game().isTurningScene() || framesOfTheNewScene < kFramesOfTheNewScene) {
@@ -147,6 +161,8 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id) {
         // The loading scene may turn to the play within these frames.
         framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
     }
+    drawTurns();
+    slowest.referenceMs = bench::median(turnsMs);
     return slowest;
 }
 
@@ -166,10 +182,11 @@ SORVANE_BENCH(SceneBuilding) {
     const bench::ReferenceFrame reference;
     std::vector<double> referenceMs;
     std::map<SceneIds::EScene, double> bestMs;
-    std::map<SceneIds::EScene, double> bestSwitchMs;
+    std::map<SceneIds::EScene, double> bestSwitchRatio;
     std::map<SceneIds::EScene, double> shortestSwitchSeconds;
-    double slowestCoverMs = 0;
+    double slowestCoverRatio = 0;
     double longestStallMs = 0;
+    double longestSwitchStallRatio = 0;
     for (int round = 0; round < kRounds; ++round) {
         referenceMs.push_back(reference.medianSeconds() * 1000);
         for (const auto& [id, make] : gameScenes()) {
@@ -178,14 +195,16 @@ SORVANE_BENCH(SceneBuilding) {
                 const double tookMs = sceneBuildMs(driver, id, buildingStallSeconds);
                 longestStallMs = std::max(longestStallMs, buildingStallSeconds * 1000);
                 bestMs[id] = round == 0 ? tookMs : std::min(bestMs[id], tookMs);
-                const SwitchFrames frames = switchFrames(driver, id);
-                slowestCoverMs = round == 0 ? std::max(slowestCoverMs, frames.slowestCoverMs) : slowestCoverMs;
+                const SwitchFrames frames = switchFrames(driver, id, reference);
+                const double ratio = frames.slowestMs / frames.referenceMs;
+                slowestCoverRatio = round == 0 ? std::max(slowestCoverRatio, frames.slowestCoverMs / frames.referenceMs)
+                                               : slowestCoverRatio;
                 // The least of the rounds, since a busy machine can hold any frame back.
-                bestSwitchMs[id] = round == 0 ? frames.slowestMs : std::min(bestSwitchMs[id], frames.slowestMs);
+                bestSwitchRatio[id] = round == 0 ? ratio : std::min(bestSwitchRatio[id], ratio);
                 shortestSwitchSeconds[id] =
                     round == 0 ? frames.lastsSeconds : std::min(shortestSwitchSeconds[id], frames.lastsSeconds);
                 // Every round: a stall does not come from a busy machine.
-                longestStallMs = std::max(longestStallMs, frames.longestStallMs);
+                longestSwitchStallRatio = std::max(longestSwitchStallRatio, frames.longestStallMs / frames.referenceMs);
             }
         }
     }
@@ -195,13 +214,13 @@ SORVANE_BENCH(SceneBuilding) {
         bench::atMost(kSceneNames.at(id), tookMs, 100, "ms");
         bench::atMost("", tookMs / frameMs, 1.5, "x the reference frame");
     }
-    bench::note("the slowest other frame of a switch", slowestCoverMs / frameMs, "x the reference frame");
-    for (const auto& [id, tookMs] : bestSwitchMs) {
-        bench::atMost("the slowest frame of a switch to " + kSceneNames.at(id), tookMs / frameMs, 1.0,
-                      "x the reference frame");
+    bench::note("the slowest other frame of a switch", slowestCoverRatio, "x the reference frame beside it");
+    for (const auto& [id, ratio] : bestSwitchRatio) {
+        bench::atMost("the slowest frame of a switch to " + kSceneNames.at(id), ratio, 1.0,
+                      "x the reference frame beside it");
         bench::note("", shortestSwitchSeconds.at(id), "s from the tap until the cover has opened");
     }
-    bench::atMost("the game thread's longest stall in a frame of the switches", longestStallMs / frameMs, 0.05,
-                  "x the reference frame");
+    bench::atMost("the game thread's longest stall in a frame of the switches",
+                  std::max(longestStallMs / frameMs, longestSwitchStallRatio), 0.05, "x the reference frame");
     bench::noteStallKinds(frameMs / 1000);
 }

@@ -164,4 +164,63 @@ double ReferenceFrame::medianSeconds() const {
     return median(std::move(rounds));
 }
 
+double ReferenceFrame::turnSeconds() const {
+    const double startMs = onPurposeMs();
+    draw();
+    glFinish();
+    return (onPurposeMs() - startMs) / 1000;
+}
+
+namespace {
+
+/// A turn after every so many frames: about a sixth more drawing, and the nearest turns lie within a few tenths of a
+/// second of a frame, sooner than the host's speed changes.
+constexpr std::size_t kFramesPerTurn = 6;
+/// The turns around a frame whose median is its reference; an odd number, so that one slow turn cannot decide it.
+constexpr std::size_t kTurnsPerFrame = 5;
+
+}  // namespace
+
+void FramesBeside::add(bool counts, double frameSeconds, double stallSeconds) {
+    if (counts) {
+        _counted.push_back({.at = _frames, .seconds = frameSeconds, .stallSeconds = stallSeconds});
+    }
+    if (++_frames % kFramesPerTurn == 0) {
+        _turnSeconds.push_back(_reference.turnSeconds());
+    }
+}
+
+double FramesBeside::referenceNear(std::size_t at) const {
+    if (_turnSeconds.empty()) {
+        return _reference.medianSeconds();
+    }
+    // The turn drawn right after the frame, and those around it.
+    const std::size_t after = at / kFramesPerTurn;
+    const std::size_t count = std::min(kTurnsPerFrame, _turnSeconds.size());
+    const std::size_t first =
+        std::min(after > kTurnsPerFrame / 2 ? after - kTurnsPerFrame / 2 : 0, _turnSeconds.size() - count);
+    const auto from = _turnSeconds.begin() + static_cast<std::ptrdiff_t>(first);
+    return median({from, from + static_cast<std::ptrdiff_t>(count)});
+}
+
+double FramesBeside::slowestRatio() const {
+    double slowest = 0;
+    for (const Frame& frame : _counted) {
+        slowest = std::max(slowest, frame.seconds / referenceNear(frame.at));
+    }
+    return slowest;
+}
+
+double FramesBeside::longestStallRatio() const {
+    double longest = 0;
+    for (const Frame& frame : _counted) {
+        longest = std::max(longest, frame.stallSeconds / referenceNear(frame.at));
+    }
+    return longest;
+}
+
+double FramesBeside::medianReferenceSeconds() const {
+    return median(_turnSeconds);
+}
+
 }  // namespace bench

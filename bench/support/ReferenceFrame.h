@@ -40,12 +40,45 @@ public:
     /// The calling thread's own time of the reference frame alone, drawn and finished, the median of as many turns:
     /// measured as the maxima of frames and stalls held against it are.
     double medianSeconds() const;
+    /// One turn of `medianSeconds`: the calling thread's own time of the reference frame, drawn and finished once.
+    double turnSeconds() const;
 
 private:
     unsigned _program = 0;
     unsigned _vertexBuffer = 0;
     /// The layers, then the quads' picture.
     std::vector<unsigned> _textures;
+};
+
+/// The frames of a long walk, each held against the reference frame as this machine drew it at about the same time.
+/// The reference is drawn in turns between the frames, and each frame is divided by the median of the turns nearest
+/// it: on a shared host the same drawing can take a quarter longer for a second or more, and a reference drawn once,
+/// before the walk, would let that decide a maximum.
+class FramesBeside {
+public:
+    explicit FramesBeside(const ReferenceFrame& reference) : _reference(reference) {}
+
+    /// After each frame of the walk, drawn and finished. A frame that counts gives what it took and its longest stall,
+    /// in the game thread's own time.
+    void add(bool counts, double frameSeconds, double stallSeconds);
+    /// The most that a frame that counts took, and the longest of their stalls, each in reference frames.
+    double slowestRatio() const;
+    double longestStallRatio() const;
+    /// Of every turn.
+    double medianReferenceSeconds() const;
+
+private:
+    struct Frame {
+        std::size_t at = 0;
+        double seconds = 0;
+        double stallSeconds = 0;
+    };
+    double referenceNear(std::size_t at) const;
+
+    const ReferenceFrame& _reference;
+    std::size_t _frames = 0;
+    std::vector<Frame> _counted;
+    std::vector<double> _turnSeconds;
 };
 
 }  // namespace bench
