@@ -37,7 +37,7 @@ int differingPixels(const engine::Image& drawn, const engine::Image& whole) {
 
 PictureFrames::PictureFrames(support::GameDriver& driver) : _driver(driver) {
     _driver.setAroundFrame([this](const std::function<void()>& frame) {
-        const double startMs = wallMs();
+        const double startMs = onPurposeMs();
         frame();
         drawFrame(startMs);
     });
@@ -68,7 +68,7 @@ void PictureFrames::drawFrame(double startMs) {
         _longestStall = longest;
     }
     if (_sinceLiftSeconds >= 0) {
-        _sinceLiftSeconds += std::max((wallMs() - startMs) / 1000, double{support::kFrameSeconds});
+        _sinceLiftSeconds += std::max((onPurposeMs() - startMs) / 1000, double{support::kFrameSeconds});
         if (leftOut == 0 && !engine::TextureCache::getInstance().isDecoding()) {
             _wholeAfterSeconds = _sinceLiftSeconds;
             _sinceLiftSeconds = -1;

@@ -23,8 +23,8 @@ public:
     /// and as drawn whole, is saved under build/screens for a look.
     int takeMostPixelsLeftOut();
     /// Seconds from the last lift of a finger until the first frame after it that left nothing out while no loaded
-    /// picture was still being decoded, each frame lasting at least a 60th of a second as in a window; negative while
-    /// no such frame has come.
+    /// picture was still being decoded, each frame lasting the game thread's own time of it (`onPurposeMs`) and at
+    /// least a 60th of a second as in a window; negative while no such frame has come.
     double secondsUntilWhole() const { return _wholeAfterSeconds; }
     /// The frame that stalled the longest so far, of those that show more than the shut cover.
     const base::Stalls::Longest& longestStall() const { return _longestStall; }

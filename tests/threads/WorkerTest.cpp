@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <latch>
 #include <mutex>
+#include <numeric>
 #include <thread>
 
 #include "base/Files.h"
@@ -90,19 +91,49 @@ std::string damagedPng() {
     return damaged;
 }
 
-TEST(WorkerPool, RunsEveryJobOnce) {
-    constexpr int kJobs = 500;
-    std::vector<int> byJob(kJobs);
-    std::latch ran(kJobs);
+TEST(WorkerPool, RunsEveryJobOnceFromManyPostersAtOnce) {
+    constexpr int kPosters = 4;
+    constexpr int kJobsEach = 500;
+    std::vector<int> byJob(kPosters * kJobsEach);
+    std::atomic<int> ran = 0;
     base::WorkerPool pool(3);
+    {
+        std::vector<std::jthread> posters;
+        for (int poster = 0; poster < kPosters; ++poster) {
+            posters.emplace_back([&, poster] {
+                for (int job = poster * kJobsEach; job < (poster + 1) * kJobsEach; ++job) {
+                    pool.post([&, job] {
+                        ++byJob[job];
+                        ++ran;
+                    });
+                }
+            });
+        }
+    }
+    // A job lost between posters would leave this waiting.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (ran < std::ssize(byJob) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(ran, std::ssize(byJob));
+    EXPECT_THAT(byJob, testing::Each(1));
+}
+
+TEST(WorkerPool, OneThreadRunsTheJobsInTheOrderPosted) {
+    constexpr int kJobs = 300;
+    std::vector<int> order;
+    std::latch ran(kJobs);
+    base::WorkerPool pool(1);
     for (int job = 0; job < kJobs; ++job) {
         pool.post([&, job] {
-            ++byJob[job];
+            order.push_back(job);
             ran.count_down();
         });
     }
     ran.wait();
-    EXPECT_THAT(byJob, testing::Each(1));
+    std::vector<int> posted(kJobs);
+    std::iota(posted.begin(), posted.end(), 0);
+    EXPECT_EQ(order, posted);
 }
 
 TEST(WorkerPool, AResultOrItsErrorComesBackToTheAskingThread) {
