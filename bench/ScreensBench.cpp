@@ -118,7 +118,8 @@ struct SwitchFrames {
     double slowestMs = 0;
     /// The most time that the game's thread stalled in one of those frames, or in a frame of the switch before.
     double longestStallMs = 0;
-    /// From the tap until the cover has opened, with each frame taking at least a 60th of a second, as in a window.
+    /// From the tap until the cover has opened, each frame taking the game thread's own time of it and at least a 60th
+    /// of a second, as in a window.
     double lastsSeconds = 0;
     /// The reference frame drawn in turns right before and right after the switch, the median: a shared host's speed
     /// can change by a quarter from one second to the next, so the switch is held against the machine as it ran then.
@@ -146,18 +147,16 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id, const bench::
         const bool underTheCover = driver.game().isTurningScene() && framesOfTheNewScene > 0;
         const bool turning = driver.game().isTurningScene();
         const double startMs = bench::onPurposeMs();
-        const double wallStartMs = bench::wallMs();
         driver.step();
         engine::Director& director = engine::Director::getInstance();
         const bool showsMore = director.getRunningScene()->isDrawnWhole();
         director.draw();
         glFinish();
         const double tookMs = bench::onPurposeMs() - startMs;
-        const double wallMs = bench::wallMs() - wallStartMs;
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
         slowest.slowestMs = showsMore ? std::max(slowest.slowestMs, tookMs) : slowest.slowestMs;
         slowest.longestStallMs = std::max(slowest.longestStallMs, bench::takeLongestStall() * 1000);
-        slowest.lastsSeconds += turning ? std::max(wallMs / 1000, double{support::kFrameSeconds}) : 0;
+        slowest.lastsSeconds += turning ? std::max(tookMs / 1000, double{support::kFrameSeconds}) : 0;
         // The loading scene may turn to the play within these frames.
         framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
     }
