@@ -173,9 +173,10 @@ double ReferenceFrame::turnSeconds() const {
 
 namespace {
 
-/// A turn after every so many frames: about a sixth more drawing, and the nearest turns lie within a few tenths of a
-/// second of a frame, sooner than the host's speed changes.
-constexpr std::size_t kFramesPerTurn = 6;
+/// A turn after every frame, which doubles the drawing: a shared host's slower stretches can last a handful of frames
+/// (a tenth of a second or two), and with a turn after every sixth frame a play's slowest frames fell in such stretches
+/// that the turns missed.
+constexpr std::size_t kFramesPerTurn = 1;
 /// The turns around a frame whose median is its reference; an odd number, so that one slow turn cannot decide it.
 constexpr std::size_t kTurnsPerFrame = 5;
 

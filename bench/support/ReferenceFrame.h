@@ -52,8 +52,8 @@ private:
 
 /// The frames of a long walk, each held against the reference frame as this machine drew it at about the same time.
 /// The reference is drawn in turns between the frames, and each frame is divided by the median of the turns nearest
-/// it: on a shared host the same drawing can take a quarter longer for a second or more, and a reference drawn once,
-/// before the walk, would let that decide a maximum.
+/// it: on a shared host the same drawing can take a third longer for a few frames or a quarter longer for a second or
+/// more, and a reference drawn once, before the walk, or far from the frame, would let that decide a maximum.
 class FramesBeside {
 public:
     explicit FramesBeside(const ReferenceFrame& reference) : _reference(reference) {}
