@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "base/Heap.h"
 #include "bench/support/Figure.h"
 #include "bench/support/ScreenTour.h"
 #include "core/Preference.h"
@@ -69,6 +70,11 @@ SORVANE_BENCH(MemoryOfPlays) {
     std::vector<double> sizes;
     for (int play = 0; play < kPlays; ++play) {
         playOnce(driver, kHardChart);
+        // What the process holds, rather than what its heap has freed since it last gave pages back (as the game has it
+        // do on leaving a play): the workers and the server's threads free blocks after that, and the sizes read
+        // without it went up and down by several megabytes from one play to the next while the blocks in use grew
+        // by a quarter of one over all of them.
+        base::returnFreedMemory();
         sizes.push_back(megabytes("VmRSS:"));
     }
     const double growth = *std::max_element(sizes.begin() + kWarmUpPlays, sizes.end()) - sizes[kWarmUpPlays - 1];
