@@ -171,37 +171,25 @@ double ReferenceFrame::turnSeconds() const {
     return (onPurposeMs() - startMs) / 1000;
 }
 
-namespace {
-
-/// A turn after every frame, which doubles the drawing: a shared host's slower stretches can last a handful of frames
-/// (a tenth of a second or two), and with a turn after every sixth frame a play's slowest frames fell in such stretches
-/// that the turns missed.
-constexpr std::size_t kFramesPerTurn = 1;
-/// The turns around a frame whose median is its reference; an odd number, so that one slow turn cannot decide it.
-constexpr std::size_t kTurnsPerFrame = 5;
-
-}  // namespace
-
 void FramesBeside::add(bool counts, double frameSeconds, double stallSeconds) {
     if (counts) {
         _counted.push_back({.at = _frames, .seconds = frameSeconds, .stallSeconds = stallSeconds});
     }
-    if (++_frames % kFramesPerTurn == 0) {
-        _turnSeconds.push_back(_reference.turnSeconds());
-    }
+    ++_frames;
+    // A turn after every frame, which doubles the drawing: a shared host's slower stretches can last a handful of
+    // frames, and beside busy neighbours its speed changes from one frame to the next.
+    _turnSeconds.push_back(_reference.turnSeconds());
 }
 
 double FramesBeside::referenceNear(std::size_t at) const {
     if (_turnSeconds.empty()) {
         return _reference.medianSeconds();
     }
-    // The turn drawn right after the frame, and those around it.
-    const std::size_t after = at / kFramesPerTurn;
-    const std::size_t count = std::min(kTurnsPerFrame, _turnSeconds.size());
-    const std::size_t first =
-        std::min(after > kTurnsPerFrame / 2 ? after - kTurnsPerFrame / 2 : 0, _turnSeconds.size() - count);
-    const auto from = _turnSeconds.begin() + static_cast<std::ptrdiff_t>(first);
-    return median({from, from + static_cast<std::ptrdiff_t>(count)});
+    // The mean of the turn drawn right before the frame and the one drawn right after it. Beside 30 busy processes a
+    // frame's rise over the same frame on a quiet machine followed each of those two turns' rise (a correlation of
+    // about 0.75), and the turns farther off, which a median of five takes in, only blur that.
+    const std::size_t after = std::min(at, _turnSeconds.size() - 1);
+    return after == 0 ? _turnSeconds.front() : (_turnSeconds[after - 1] + _turnSeconds[after]) / 2;
 }
 
 double FramesBeside::slowestRatio() const {

@@ -51,9 +51,9 @@ private:
 };
 
 /// The frames of a long walk, each held against the reference frame as this machine drew it at about the same time.
-/// The reference is drawn in turns between the frames, and each frame is divided by the median of the turns nearest
-/// it: on a shared host the same drawing can take a third longer for a few frames or a quarter longer for a second or
-/// more, and a reference drawn once, before the walk, or far from the frame, would let that decide a maximum.
+/// The reference is drawn in a turn after every frame, and each frame is divided by the mean of the turns on either
+/// side of it: on a shared host the same drawing can take a third longer for a few frames or a quarter longer for a
+/// second or more, and a reference drawn once, before the walk, or far from the frame, would let that decide a maximum.
 class FramesBeside {
 public:
     explicit FramesBeside(const ReferenceFrame& reference) : _reference(reference) {}
