@@ -143,11 +143,14 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id, const bench::
     driver.game().turnToScene(id);
     SwitchFrames slowest{.longestStallMs = leavingStallSeconds * 1000};
     int framesOfTheNewScene = 0;
+    // Each frame moves the game on by the time that the frame before it took, as a window's loop does: a frame that is
+    // slower than a 60th of a second carries the cover's animation further, rather than adding a frame to the switch.
+    float frameSeconds = support::kFrameSeconds;
     while (driver.game().isTurningScene() || framesOfTheNewScene < kFramesOfTheNewScene) {
         const bool underTheCover = driver.game().isTurningScene() && framesOfTheNewScene > 0;
         const bool turning = driver.game().isTurningScene();
         const double startMs = bench::onPurposeMs();
-        driver.step();
+        driver.step(frameSeconds);
         engine::Director& director = engine::Director::getInstance();
         const bool showsMore = director.getRunningScene()->isDrawnWhole();
         director.draw();
@@ -156,7 +159,8 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id, const bench::
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
         slowest.slowestMs = showsMore ? std::max(slowest.slowestMs, tookMs) : slowest.slowestMs;
         slowest.longestStallMs = std::max(slowest.longestStallMs, bench::takeLongestStall() * 1000);
-        slowest.lastsSeconds += turning ? std::max(tookMs / 1000, double{support::kFrameSeconds}) : 0;
+        frameSeconds = std::max(static_cast<float>(tookMs / 1000), support::kFrameSeconds);
+        slowest.lastsSeconds += turning ? frameSeconds : 0;
         // The loading scene may turn to the play within these frames.
         framesOfTheNewScene += framesOfTheNewScene > 0 || isMade(driver, id) ? 1 : 0;
     }
