@@ -33,28 +33,41 @@ const std::map<SceneIds::EScene, std::string> kSceneNames = {
     {RScene::EScene_ScoreMark, "the score"},
 };
 
+/// Wraps each frame that the driver steps for as long as it lives. Only the frame is the game's: around it the driver
+/// mixes and decodes music on this thread, standing in for the audio device and the streaming thread, and waits for
+/// the server's replies, none of which the game's thread does in the game.
+class AroundEachFrame {
+public:
+    AroundEachFrame(GameDriver& driver, std::function<void(const std::function<void()>& frame)> around)
+        : _driver(driver) {
+        _driver.setAroundFrame(std::move(around));
+    }
+    ~AroundEachFrame() { _driver.setAroundFrame(nullptr); }
+    AroundEachFrame(const AroundEachFrame&) = delete;
+    AroundEachFrame& operator=(const AroundEachFrame&) = delete;
+
+private:
+    GameDriver& _driver;
+};
+
 /// Draws every frame that the driver steps, as the game's own loop does, so that each picture is uploaded in the frame
 /// that first shows it and its stall is seen there. Each frame is finished, as a window's would be before the next,
 /// so that no frame waits for the driver to draw those before it.
 class DrawnFrames {
 public:
-    explicit DrawnFrames(GameDriver& driver) : _driver(driver) {
-        _driver.setAroundFrame([this](const std::function<void()>& frame) {
-            frame();
-            engine::Director::getInstance().draw();
-            glFinish();
-            _longestStallSeconds = std::max(_longestStallSeconds, bench::takeLongestStall());
-        });
-    }
-    ~DrawnFrames() { _driver.setAroundFrame(nullptr); }
-    DrawnFrames(const DrawnFrames&) = delete;
-    DrawnFrames& operator=(const DrawnFrames&) = delete;
+    explicit DrawnFrames(GameDriver& driver)
+        : _around(driver, [this](const std::function<void()>& frame) {
+              frame();
+              engine::Director::getInstance().draw();
+              glFinish();
+              _longestStallSeconds = std::max(_longestStallSeconds, bench::takeLongestStall());
+          }) {}
 
     double takeLongestStallSeconds() { return std::exchange(_longestStallSeconds, 0); }
 
 private:
-    GameDriver& _driver;
     double _longestStallSeconds = 0;
+    AroundEachFrame _around;
 };
 
 /// Leaves for a scene that shares no picture with `id`, so that all of that one's are read and decoded again, drawing
@@ -81,31 +94,40 @@ bool isMade(GameDriver& driver, SceneIds::EScene id) {
     return driver.scene()->getSceneModel() == id;
 }
 
-/// The game thread's time from the frame that makes the scene to its first picture, with the replies that fill its
-/// lists. The pictures that it decodes beside the workers behind the shut cover are not the scene's building.
+/// The game thread's processor time in the frames from the one that makes the scene to its first picture, with the
+/// replies that fill its lists. The pictures that it decodes beside the workers behind the shut cover are not the
+/// scene's building.
 double sceneBuildMs(GameDriver& driver, SceneIds::EScene id, double& longestStallSeconds) {
     constexpr int kFramesBehindTheCover = 5;
     leaveFor(driver, id, longestStallSeconds);
     driver.game().turnToScene(id);
-    double startMs = 0;
+    double framesMs = 0;
     double startPicturesMs = 0;
-    driver.stepUntil([&] {
-        if (!isMade(driver, id)) {
-            startMs = bench::threadCpuMs();
-            startPicturesMs = engine::PictureStalls::besideWorkersCpuSeconds() * 1000;
+    {
+        const AroundEachFrame timed(driver, [&](const std::function<void()>& frame) {
+            const double startMs = bench::threadCpuMs();
+            frame();
+            framesMs += bench::threadCpuMs() - startMs;
+        });
+        driver.stepUntil([&] {
+            if (!isMade(driver, id)) {
+                framesMs = 0;
+                startPicturesMs = engine::PictureStalls::besideWorkersCpuSeconds() * 1000;
+            }
+            return isMade(driver, id);
+        });
+        for (int frame = 0; frame < kFramesBehindTheCover; ++frame) {
+            driver.step();
         }
-        return isMade(driver, id);
-    });
-    for (int frame = 0; frame < kFramesBehindTheCover; ++frame) {
-        driver.step();
     }
+    const double drawStartMs = bench::threadCpuMs();
     engine::Director::getInstance().draw();
+    framesMs += bench::threadCpuMs() - drawStartMs;
     const double picturesMs = engine::PictureStalls::besideWorkersCpuSeconds() * 1000 - startPicturesMs;
-    const double tookMs = bench::threadCpuMs() - startMs - picturesMs;
     // These steps were not drawn one by one, so their stalls add up in the one frame drawn; the same switch is drawn
     // frame by frame next, for the switches' figures.
     base::Stalls::takeLongestSeconds();
-    return tookMs;
+    return framesMs - picturesMs;
 }
 
 struct SwitchFrames {
@@ -146,16 +168,21 @@ SwitchFrames switchFrames(GameDriver& driver, SceneIds::EScene id, const bench::
     // Each frame moves the game on by the time that the frame before it took, as a window's loop does: a frame that is
     // slower than a 60th of a second carries the cover's animation further, rather than adding a frame to the switch.
     float frameSeconds = support::kFrameSeconds;
+    double tookMs = 0;
+    bool showsMore = false;
+    const AroundEachFrame timed(driver, [&](const std::function<void()>& frame) {
+        const double startMs = bench::onPurposeMs();
+        frame();
+        engine::Director& director = engine::Director::getInstance();
+        showsMore = director.getRunningScene()->isDrawnWhole();
+        director.draw();
+        glFinish();
+        tookMs = bench::onPurposeMs() - startMs;
+    });
     while (driver.game().isTurningScene() || framesOfTheNewScene < kFramesOfTheNewScene) {
         const bool underTheCover = driver.game().isTurningScene() && framesOfTheNewScene > 0;
         const bool turning = driver.game().isTurningScene();
-        const double startMs = bench::onPurposeMs();
         driver.step(frameSeconds);
-        engine::Director& director = engine::Director::getInstance();
-        const bool showsMore = director.getRunningScene()->isDrawnWhole();
-        director.draw();
-        glFinish();
-        const double tookMs = bench::onPurposeMs() - startMs;
         slowest.slowestCoverMs = underTheCover ? std::max(slowest.slowestCoverMs, tookMs) : slowest.slowestCoverMs;
         slowest.slowestMs = showsMore ? std::max(slowest.slowestMs, tookMs) : slowest.slowestMs;
         slowest.longestStallMs = std::max(slowest.longestStallMs, bench::takeLongestStall() * 1000);
