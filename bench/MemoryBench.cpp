@@ -2,6 +2,10 @@
 #include <cstdlib>
 #include <fstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/Heap.h"
 #include "bench/support/Figure.h"
 #include "bench/support/ScreenTour.h"
@@ -19,6 +23,16 @@ namespace {
 /// would keep them in its own.
 void useSoftwareRenderer() {
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+}
+
+/// glibc gives the threads heaps of their own, and how much of each of those stays in memory when a play ends, after
+/// the freed pages have been given back, moved what the process held by up to six megabytes from one play to the next
+/// while the blocks in use grew by a quarter of one over all the plays. With every thread on the one heap, the growth
+/// is what the blocks in use and the rest of the process add. Called before any thread starts.
+void useOneHeapForAllThreads() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 /// A size from the kernel's account of this process.
@@ -63,6 +77,7 @@ SORVANE_BENCH(MemoryOfPlays) {
     constexpr int kWarmUpPlays = 3;
     constexpr int kHardChart = 63;
     useSoftwareRenderer();
+    useOneHeapForAllThreads();
     support::GameDriver driver;
     support::logInAsSamplePlayer(driver);
     driver.game().getPreference()->setGameEffectLevel(Preference::EffectLevel_High);
@@ -71,9 +86,7 @@ SORVANE_BENCH(MemoryOfPlays) {
     for (int play = 0; play < kPlays; ++play) {
         playOnce(driver, kHardChart);
         // What the process holds, rather than what its heap has freed since it last gave pages back (as the game has it
-        // do on leaving a play): the workers and the server's threads free blocks after that, and the sizes read
-        // without it went up and down by several megabytes from one play to the next while the blocks in use grew
-        // by a quarter of one over all of them.
+        // do on leaving a play): the workers and the server's threads free blocks after that.
         base::returnFreedMemory();
         sizes.push_back(megabytes("VmRSS:"));
     }
