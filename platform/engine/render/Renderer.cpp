@@ -471,6 +471,7 @@ void Renderer::regroup() {
 
 void Renderer::findDrawnArea() {
     std::optional<Rect> drawn;
+    _drawnParts.clear();
     for (const Command& command : _commands) {
         // Code or a program of the caller's own may draw anywhere within its clip.
         const bool isPlain = !command.drawCalls && !command.material.program && command.quadCount > 0;
@@ -479,6 +480,15 @@ void Renderer::findDrawnArea() {
                     : command.clip;
         if (areaOf(area) == 0) {
             continue;
+        }
+        if (isPlain) {
+            for (std::size_t index = command.firstQuad; index < command.firstQuad + command.quadCount; ++index) {
+                if (const Rect part = boundsOf({&_quads[index], 1}).intersection(command.clip); areaOf(part) > 0) {
+                    _drawnParts.push_back(part);
+                }
+            }
+        } else {
+            _drawnParts.push_back(area);
         }
         if (!drawn) {
             drawn = area;

@@ -82,6 +82,8 @@ public:
     /// The part of the design area that the last pass may have drawn on, in world space; empty if it drew nothing. The
     /// rest of its target holds the clear colour.
     const Rect& getDrawnArea() const { return _drawnArea; }
+    /// The same as the parts that make it up, one for each quad or each code's clip, which may overlap.
+    const std::vector<Rect>& getDrawnParts() const { return _drawnParts; }
     const Statistics& getStatistics() const { return _statistics; }
     void resetStatistics() { _statistics = {}; }
 
@@ -146,6 +148,7 @@ private:
     Ref<Program> _plainProgram;
     Affine _projection;
     Rect _drawnArea;
+    std::vector<Rect> _drawnParts;
     Statistics _statistics;
 };
 

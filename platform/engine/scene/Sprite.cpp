@@ -89,18 +89,24 @@ void Sprite::drawPatch(Renderer& renderer, const Affine& toWorld, const Rect& so
         area.origin.y = getContentSize().height - target.maxY();
         picture = {picture.minX(), picture.maxY(), picture.size.width, -picture.size.height};
     }
-    if (_visibleShare != kWhole) {
-        const Rect shown = area.intersection(mapPart(_visibleShare, kWhole, {{}, getContentSize()}));
-        picture = mapPart(shown, area, picture);
-        area = shown;
-    }
-
     const Rect& frame = _frame->getRect();
     const Size texture = _frame->getTexture()->getSize();
-    const Rect texCoords((frame.minX() + picture.minX()) / texture.width,
-                         (frame.maxY() - picture.maxY()) / texture.height, picture.size.width / texture.width,
-                         picture.size.height / texture.height);
-    renderer.addRect(getMaterial(), toWorld, area, texCoords, getDisplayedColor());
+    const auto add = [&](const Rect& shownArea, const Rect& shownPicture) {
+        const Rect texCoords((frame.minX() + shownPicture.minX()) / texture.width,
+                             (frame.maxY() - shownPicture.maxY()) / texture.height,
+                             shownPicture.size.width / texture.width, shownPicture.size.height / texture.height);
+        renderer.addRect(getMaterial(), toWorld, shownArea, texCoords, getDisplayedColor());
+    };
+    if (_visibleShares.size() == 1 && _visibleShares.front() == kWhole) {
+        add(area, picture);
+        return;
+    }
+    for (const Rect& share : _visibleShares) {
+        const Rect shown = area.intersection(mapPart(share, kWhole, {{}, getContentSize()}));
+        if (!shown.size.isEmpty()) {
+            add(shown, mapPart(shown, area, picture));
+        }
+    }
 }
 
 Ref<Node> Sprite::cloneSelf() const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Program.h"
 #include "engine/render/SpriteFrame.h"
@@ -37,7 +40,9 @@ public:
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     void setFlippedY(bool flipped) { _flippedY = flipped; }
     /// Shows only this part of the content, given in shares of its size: {0, 0, 0.3f, 1} is a bar at 30 %.
-    void setVisibleShare(const Rect& share) { _visibleShare = share; }
+    void setVisibleShare(const Rect& share) { _visibleShares.assign(1, share); }
+    /// Shows only these parts, in the same shares. They must not overlap, or what they share is drawn twice.
+    void setVisibleShares(std::span<const Rect> shares) { _visibleShares.assign(shares.begin(), shares.end()); }
 
     BlendFunc getBlendFunc() const { return _blend; }
     void setBlendFunc(BlendFunc blend) { _blend = blend; }
@@ -56,7 +61,7 @@ protected:
 private:
     Ref<SpriteFrame> _frame;
     Ref<Program> _program;
-    Rect _visibleShare{0, 0, 1, 1};
+    std::vector<Rect> _visibleShares{Rect(0, 0, 1, 1)};
     BlendFunc _blend = kAlphaBlend;
     bool _flippedX = false;
     bool _flippedY = false;

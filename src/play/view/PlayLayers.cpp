@@ -1,8 +1,5 @@
 #include "play/view/PlayLayers.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/render/RenderTexture.h"
 #include "play/effects/ripple/RippleSprite.h"
 #include "play/view/PlayNodes.h"
@@ -88,23 +85,9 @@ void PlayLayers::capture() const {
         if (parent == nullptr) {
             continue;
         }
-        const Rect drawn = layer.texture->capture(*layer.source, layer.clearColor, parent->getNodeToWorldTransform());
+        layer.texture->capture(*layer.source, layer.clearColor, parent->getNodeToWorldTransform(), &_drawnParts);
         if (layer.showsOnlyWhatIsDrawn) {
-            showOnly(layer, drawn);
+            layer.texture->showOnly(_drawnParts);
         }
     }
-}
-
-void PlayLayers::showOnly(const Layer& layer, const Rect& drawn) {
-    layer.texture->setVisible(!drawn.size.isEmpty());
-    const Size pixels = layer.texture->getTexture()->getSize();
-    const Size design = UIUtils::getScreenDesignSize();
-    const auto shares = [](float from, float to, float designSide, float pixelSide) {
-        const float first = std::max(std::floor(from / designSide * pixelSide) - 1, 0.0F);
-        const float last = std::min(std::ceil(to / designSide * pixelSide) + 1, pixelSide);
-        return std::pair(first / pixelSide, (last - first) / pixelSide);
-    };
-    const auto [left, width] = shares(drawn.minX(), drawn.maxX(), design.width, pixels.width);
-    const auto [bottom, height] = shares(drawn.minY(), drawn.maxY(), design.height, pixels.height);
-    layer.texture->setVisibleShare({left, bottom, width, height});
 }

@@ -38,10 +38,6 @@ private:
         bool showsOnlyWhatIsDrawn;
     };
 
-    /// Shows only that part of the design area of `layer`, widened to whole pixels of its texture and one beyond, so
-    /// that filtering reaches no further than before.
-    static void showOnly(const Layer& layer, const engine::Rect& drawn);
-
     /// Hides `source` and puts a sprite of that many pixels in its place.
     engine::RenderTexture& createRenderTexture(engine::Node& source, engine::Size pixels, engine::BlendFunc blend);
     void addRipple(const engine::Node& back, engine::RenderTexture& background);
@@ -50,6 +46,8 @@ private:
 
     /// Each comes before the layer that shows it.
     std::vector<Layer> _layers;
+    // Kept from frame to frame so that a capture allocates nothing.
+    mutable std::vector<engine::Rect> _drawnParts;
     engine::Ref<water::RippleSprite> _ripple;
     /// Whether the background lands on the same pixels as its capture shown one to one, since nothing captures the
     /// stage around it at a lower resolution.

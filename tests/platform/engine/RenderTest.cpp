@@ -747,5 +747,59 @@ TEST_F(RenderTest, ARenderTextureCapturesAHiddenLayerAtItsOwnResolution) {
     EXPECT_TRUE(capture->capture(*layer, kTransparent).size.isEmpty()) << "nothing drawn";
 }
 
+TEST_F(RenderTest, ARenderTextureShownOnlyWhereItDrewKeepsItsPictureAndDrawsNothingElse) {
+    support::openOffscreenWindow();
+    box(kBlue, {}, kDefaultDesignSize)->setLocalZOrder(-1);
+    // Two soft lights in opposite corners, drawn at half the screen's resolution and added to what lies below.
+    Node* lights = add(Node::create());
+    lights->setVisible(false);
+    Image glow(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const int fade = std::max(0, 255 - 12 * (std::abs(2 * x - 39) + std::abs(2 * y - 39)) / 2);
+            glow.at(x, y) = {255, 200, 0, static_cast<std::uint8_t>(fade)};
+        }
+    }
+    for (const Vec2 corner : {Vec2(10, 20), Vec2(1070.5F, 570)}) {
+        auto sprite = makeRef<Sprite>();
+        sprite->setTexture(Texture::create(Image(glow)));
+        sprite->setAnchorPoint({});
+        sprite->setPosition(corner);
+        lights->addChild(sprite);
+    }
+    RenderTexture* layer = add(RenderTexture::create(568, 320));
+    layer->setAnchorPoint({});
+    layer->setScale(2);
+    layer->setBlendFunc(kAdditiveBlend);
+    std::vector<Rect> parts;
+    layer->capture(*lights, kBlack, {}, &parts);
+    ASSERT_EQ(parts.size(), 2U);
+    const Image whole = draw();
+
+    layer->showOnly(parts);
+    const Image& shown = draw();
+    int differing = 0;
+    for (int y = 0; y < whole.getHeight(); ++y) {
+        for (int x = 0; x < whole.getWidth(); ++x) {
+            differing += shown.at(x, y) == whole.at(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "the same picture";
+
+    // Filled whole, the texture still shows only through the blocks around the two lights.
+    Node* fill = box(kRed, {}, kDefaultDesignSize);
+    fill->setVisible(false);
+    layer->capture(*fill, kBlack);
+    draw();
+    const Color added{255, 0, 255};
+    EXPECT_THAT((std::vector{pixel(30, 40), pixel(1090, 590), pixel(568, 320), pixel(200, 40), pixel(1090, 300)}),
+                ElementsAre(added, added, kBlue, kBlue, kBlue));
+    const int blockSide = 2 * 16;
+    EXPECT_LE(countPixels({{}, kDefaultDesignSize}, added), 2 * (40 + 2 * blockSide) * (40 + 2 * blockSide));
+
+    layer->showOnly({});
+    EXPECT_FALSE(layer->isVisible()) << "nothing drawn";
+}
+
 }  // namespace
 }  // namespace engine
