@@ -1,11 +1,14 @@
 #include "base/Stalls.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <utility>
 
 namespace base {
@@ -27,18 +30,28 @@ public:
     SchedulerAccount(const SchedulerAccount&) = delete;
     SchedulerAccount& operator=(const SchedulerAccount&) = delete;
 
-    /// Negative when the system keeps none.
-    double readySeconds() const {
+    /// None when the system keeps no account.
+    std::optional<ThreadReading> read() const {
         char text[96];
         const ssize_t length = _file < 0 ? -1 : ::pread(_file, text, sizeof text - 1, 0);
-        if (length <= 0) {
-            return -1;
+        rusage usage{};
+        timespec running{};
+        if (length <= 0 || ::getrusage(RUSAGE_THREAD, &usage) != 0 ||
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &running) != 0) {
+            return std::nullopt;
         }
         text[length] = '\0';
+        // The first field, the running time, is only brought up to date at the scheduler's ticks; the thread's clock
+        // is exact.
         char* end = nullptr;
         std::strtoull(text, &end, 10);
         const unsigned long long readyNanoseconds = std::strtoull(end, nullptr, 10);
-        return static_cast<double>(readyNanoseconds) * 1e-9;
+        return ThreadReading{
+            .steadySeconds = steadySeconds(),
+            .runningSeconds = static_cast<double>(running.tv_sec) + static_cast<double>(running.tv_nsec) * 1e-9,
+            .readySeconds = static_cast<double>(readyNanoseconds) * 1e-9,
+            .voluntarySwitches = usage.ru_nvcsw,
+        };
     }
 
 private:
@@ -57,9 +70,21 @@ Stalls::Longest longest;
 
 double onPurposeSeconds() {
     thread_local const SchedulerAccount account;
-    const double now = steadySeconds();
-    const double ready = account.readySeconds();
-    return ready < 0 ? now : now - ready;
+    thread_local OnPurposeClock clock;
+    const std::optional<ThreadReading> reading = account.read();
+    return reading ? clock.advance(*reading) : steadySeconds();
+}
+
+double OnPurposeClock::advance(const ThreadReading& reading) {
+    if (_started) {
+        const double running = reading.runningSeconds - _last.runningSeconds;
+        const double away =
+            reading.steadySeconds - _last.steadySeconds - running - (reading.readySeconds - _last.readySeconds);
+        _seconds += running + (reading.voluntarySwitches != _last.voluntarySwitches ? std::max(away, 0.0) : 0.0);
+    }
+    _started = true;
+    _last = reading;
+    return _seconds;
 }
 
 std::string_view Stalls::nameOf(Kind kind) {

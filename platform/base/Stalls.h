@@ -9,9 +9,35 @@ namespace base {
 
 /// Seconds on the steady clock that the calling thread has spent running or waiting on purpose (asleep, blocked on a
 /// lock, a file or the GPU), since an arbitrary start: the time it was ready to run while other threads had the
-/// processor is left out. So the difference of two readings is what the thread itself cost, whatever else the machine
-/// is doing. Where the system keeps no such account it is plain steady-clock time.
+/// processor is left out, and so is the time that its processor was taken from it while it ran (a virtual machine's
+/// host running something else on it). So the difference of two readings is what the thread itself cost, whatever else
+/// the machine is doing. Where the system keeps no such account it is plain steady-clock time.
 double onPurposeSeconds();
+
+/// What the system tells of one thread at one moment.
+struct ThreadReading {
+    double steadySeconds = 0;
+    /// On a processor.
+    double runningSeconds = 0;
+    /// Ready to run while other threads had the processor.
+    double readySeconds = 0;
+    /// The times it gave up the processor of itself, to sleep or wait.
+    long voluntarySwitches = 0;
+};
+
+/// Adds up `onPurposeSeconds` from one reading of a thread to the next. The steady clock's time beyond the running
+/// and the ready time is the thread's sleeping and waiting only when it gave up the processor of itself in between;
+/// when it never did, that time was taken from it while it ran, and only the running counts.
+class OnPurposeClock {
+public:
+    /// The seconds so far, the first reading's being zero.
+    double advance(const ThreadReading& reading);
+
+private:
+    ThreadReading _last;
+    bool _started = false;
+    double _seconds = 0;
+};
 
 /// What the game's thread spends, frame by frame, on work that is not the frame's own updating and drawing: waiting
 /// for or doing work that belongs elsewhere. Each place where that thread can block or work long holds a `Timer`
