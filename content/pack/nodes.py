@@ -82,6 +82,8 @@ class NodeCompiler:
     def _member(self, key: str, value: object) -> object:
         if key in PICTURE_KEYS:
             return self._picture(value)
+        if key == "fill" and isinstance(value, dict):
+            return self._gradient(value)
         if key in COLOR_KEYS:
             return self._palette.hex(value)
         if key in TEXT_KEYS:
@@ -97,6 +99,20 @@ class NodeCompiler:
         elif key == "children":
             return [self.compile(child) for child in value]
         return value
+
+    def _gradient(self, by_direction: dict) -> dict:
+        """{across: colours from left to right}; "pink 0.3" places a stop, and the others share the width evenly."""
+        check_keys(by_direction, ("across",))
+        colors = as_list(by_direction["across"])
+        if len(colors) < 2:
+            raise PackError("a gradient needs two colours or more")
+        stops = []
+        for number, stop in enumerate(colors):
+            color, at = [*str(stop).split(), number / (len(colors) - 1)][:2]
+            stops.append([self._palette.hex(color), float(at)])
+        if any(later[1] < earlier[1] for earlier, later in zip(stops, stops[1:])):
+            raise PackError("the stops of a gradient do not rise")
+        return {"across": stops}
 
     def _track(self, track: str, rows: list) -> list:
         """A row may be written as {key: row}, which lets `for` repeat it."""

@@ -30,6 +30,14 @@ struct Color {
     constexpr bool operator==(const Color&) const = default;
 };
 
+/// Where a colour lies along a gradient: 0 at its start, 1 at its end.
+struct ColorStop {
+    Color color;
+    float at = 0;
+
+    constexpr bool operator==(const ColorStop&) const = default;
+};
+
 inline constexpr int kOpaque = 255;
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};

@@ -42,7 +42,10 @@ let: {gap: 10}
     def test_a_layout_finds_its_atlases_and_follows_their_insets(self):
         self.write("app/UI/shop/shop.atlas.yaml", ATLAS)
         self.write("look/widgets/boxes.yaml", "box: {image: shop/box, size: [9, 9], color: blue/0.5}")
-        self.write("app/UI/hub/hub.layout.yaml", "children: [{use: box}, {text: 12, color: red+50}]")
+        self.write(
+            "app/UI/hub/hub.layout.yaml",
+            "children: [{use: box}, {text: 12, color: red+50}, {type: panel, fill: {across: [red, blue/0.5 0.3, red]}}]",
+        )
         self.pack()
 
         self.assertTrue((self.out / "app/UI/hub/hub.csb").read_bytes().startswith(MARKER))
@@ -53,6 +56,7 @@ let: {gap: 10}
             [
                 {"type": "image", "image": "shop/box.png", "size": [9, 9], "color": "#0000FF80", "slice": [4, 6, 4, 6]},
                 {"type": "text", "text": "12", "color": "#FF8080"},
+                {"type": "panel", "fill": {"across": [["#FF0000", 0.0], ["#0000FF80", 0.3], ["#FF0000", 1.0]]}},
             ],
         )
 
@@ -79,6 +83,9 @@ let: {gap: 10}
             "{use: nothing}": "unknown style or component 'nothing'",
             "{name: price, text: a, fontsize: 3}": "price: unknown key 'fontsize'",
             "{color: green}": "unknown colour 'green'",
+            "{type: panel, fill: {across: [red]}}": "two colours or more",
+            "{type: panel, fill: {across: [red 0.5, blue 0.2]}}": "do not rise",
+            "{type: panel, fill: {down: [red, blue]}}": "unknown key 'down'",
             "{name: $who}": "unknown variable 'who'",
             "{name: a, name: b}": "'name' is given twice",
             "{keys: {scale: [[0, 1], [5, 2, wobble]]}}": "unknown easing 'wobble'",

@@ -70,4 +70,19 @@ Color readColor(base::Json value, Color fallback) {
     return value.exists() ? readColor(value) : fallback;
 }
 
+std::vector<ColorStop> readStops(base::Json value) {
+    std::vector<ColorStop> stops;
+    for (const base::Json stop : value) {
+        const float at = stop.at(1).asFloat(-1);
+        if (at < (stops.empty() ? 0 : stops.back().at) || at > 1) {
+            throw base::JsonError("the stops of a gradient do not rise from 0 to 1");
+        }
+        stops.push_back({readColor(stop.at(0)), at});
+    }
+    if (stops.size() < 2) {
+        throw base::JsonError("a gradient needs two stops or more");
+    }
+    return stops;
+}
+
 }  // namespace engine

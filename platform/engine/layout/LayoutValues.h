@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Json.h"
 #include "engine/Color.h"
@@ -22,6 +23,8 @@ Vec2 readScale(base::Json value);
 Color readColor(base::Json value);
 /// For a member that may be absent.
 Color readColor(base::Json value, Color fallback);
+/// `[[colour, at], ...]`, two or more, rising from 0 to 1.
+std::vector<ColorStop> readStops(base::Json value);
 
 /// What a word stands for; an absent value takes the first choice.
 template <class T>

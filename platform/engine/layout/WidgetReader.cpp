@@ -167,7 +167,11 @@ private:
     template <class T>
     Ref<T> withBackground() const {
         auto panel = makeRef<T>();
-        panel->setBackgroundColor(readColor(_node["fill"], kTransparent));
+        if (const base::Json fill = _node["fill"]; fill.isObject()) {
+            panel->setBackgroundGradient(readStops(fill["across"]));
+        } else {
+            panel->setBackgroundColor(readColor(fill, kTransparent));
+        }
         panel->getRenderer()->setSpriteFrame(picture(_node["image"]));
         panel->setContentSize(panel->getRenderer()->getNaturalSize());
         panel->setColor(color());

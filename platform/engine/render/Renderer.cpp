@@ -102,7 +102,8 @@ Renderer::Renderer()
     : _clips{Rect({}, kDefaultDesignSize)},
       _white(Texture::create(Image(1, 1, kWhite))),
       _tintingProgram(makeSpriteProgram(Tinting::ByVertexColor)),
-      _plainProgram(makeSpriteProgram(Tinting::None)) {}
+      _plainProgram(makeSpriteProgram(Tinting::None)),
+      _colorProgram(makeColorProgram()) {}
 
 Renderer::~Renderer() = default;
 
@@ -169,6 +170,30 @@ void Renderer::addRect(const Material& material, const Affine& toWorld, const Re
     if (coversTarget && _quads.size() > quadsBefore) {
         _commands.back().coversTarget = true;
     }
+}
+
+void Renderer::addRectAcross(const Material& material, const Affine& toWorld, const Rect& area, Color left,
+                             Color right) {
+    if (area.size.isEmpty() || (left.a == 0 && right.a == 0 && material.blend != kNoBlend)) {
+        return;
+    }
+    // Premultiplied, the same colours give the same pixels, and a software renderer blends them faster.
+    Material blended = material;
+    blended.texture = nullptr;
+    if (blended.blend == kAlphaBlend) {
+        blended.blend = kPremultipliedBlend;
+    }
+    if (blended.blend == kPremultipliedBlend) {
+        left = left * Color(left.a, left.a, left.a);
+        right = right * Color(right.a, right.a, right.a);
+    }
+    const Vec2 corner = toWorld.apply(area.origin);
+    const Vec2 across = Vec2(toWorld.a, toWorld.b) * area.size.width;
+    const Vec2 up = Vec2(toWorld.c, toWorld.d) * area.size.height;
+    addQuad(blended, {{{corner, {}, left},
+                       {corner + across, {}, right},
+                       {corner + up, {}, left},
+                       {corner + across + up, {}, right}}});
 }
 
 bool Renderer::addLeavingOutClear(const Material& material, const Quad& quad, const Rect& texCoords) {
@@ -527,11 +552,15 @@ bool Renderer::Command::canTake(const Command& other) const {
 
 void Renderer::execute(const Command& command) {
     const Material& material = command.material;
-    Program* standard = command.isAllWhite ? _plainProgram : _tintingProgram;
+    // The caller's own calls may leave colours to the standard program's picture.
+    const bool isColorOnly = !material.texture && !command.drawCalls;
+    Program* standard = isColorOnly ? _colorProgram : command.isAllWhite ? _plainProgram : _tintingProgram;
     if (!(material.program ? material.program : standard)->use(_projection * command.toWorld)) {
         return;
     }
-    (material.texture ? material.texture : _white.get())->bind(command.isPixelExact);
+    if (!isColorOnly || material.program) {
+        (material.texture ? material.texture : _white.get())->bind(command.isPixelExact);
+    }
     applyBlend(material.blend);
     if (command.drawCalls) {
         _buffers->release();

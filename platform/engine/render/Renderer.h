@@ -57,6 +57,10 @@ public:
     void addQuad(const Material& material, const Quad& quad);
     /// `area` is in the node's space; `texCoords` has its origin at the picture's top left.
     void addRect(const Material& material, const Affine& toWorld, const Rect& area, const Rect& texCoords, Color color);
+    /// A rectangle without a picture (the material's is left out), shaded evenly from `left` along its left edge to
+    /// `right` along its right one. The colours mix in proportion to their opacity, so that one fading to clear keeps
+    /// its own colour.
+    void addRectAcross(const Material& material, const Affine& toWorld, const Rect& area, Color left, Color right);
     /// Queues GL calls of the caller's own. They run with the material's program in use, its built-in uniforms set
     /// from `toWorld`, its texture bound, its blend function and the current clip set, no buffer bound and no
     /// attribute array enabled; they must leave buffers and arrays that way. Where `isAllWhite`, every colour that
@@ -146,6 +150,8 @@ private:
     Ref<Texture> _white;
     Ref<Program> _tintingProgram;
     Ref<Program> _plainProgram;
+    /// For quads without a picture, which need not sample one.
+    Ref<Program> _colorProgram;
     Affine _projection;
     Rect _drawnArea;
     std::vector<Rect> _drawnParts;

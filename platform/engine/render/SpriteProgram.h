@@ -8,5 +8,7 @@ namespace engine {
 enum class Tinting { None, ByVertexColor };
 
 Ref<Program> makeSpriteProgram(Tinting tinting);
+/// The vertex colours alone, with no picture.
+Ref<Program> makeColorProgram();
 
 }  // namespace engine

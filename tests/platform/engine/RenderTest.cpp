@@ -19,6 +19,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "engine/widgets/Panel.h"
 #include "support/platform/DecimalComma.h"
 #include "support/platform/EngineTest.h"
 
@@ -97,6 +98,22 @@ TEST_F(RenderTest, BlendFunctionsMixAsNamedAndTheWindowStaysOpaque) {
     EXPECT_THAT(pixel(10, 10), isNear(Color(100, 50, 100)));
     EXPECT_THAT(pixel(110, 10), isNear(Color(100, 100, 200)));
     EXPECT_THAT(pixel(210, 10), isNear(Color(100, 50, 100)));
+}
+
+TEST_F(RenderTest, APanelsGradientRunsThroughItsStopsAcrossItsWidth) {
+    box(kWhite, {}, kDefaultDesignSize);
+    auto* panel = add(Panel::create(), {100, 100});
+    panel->setContentSize({400, 100});
+    panel->setBackgroundGradient({{kRed, 0}, {kBlue.withAlpha(128), 0.5F}, {kBlue, 1}});
+    draw();
+    // Halfway to the middle stop, over white: the colours mix in proportion to how much each covers.
+    EXPECT_THAT((std::vector{pixel(50, 150), pixel(100, 150), pixel(300, 199), pixel(499, 100), pixel(550, 150)}),
+                ElementsAre(kWhite, isNear(kRed), isNear(Color(127, 127, 255)), isNear(kBlue), kWhite));
+    EXPECT_THAT(pixel(200, 150), isNear(Color(191, 64, 128)));
+
+    panel->setOpacity(0);
+    draw();
+    EXPECT_EQ(pixel(300, 150), kWhite);
 }
 
 TEST_F(RenderTest, WhatTwoDeepShadesHideIsNotDrawn) {

@@ -73,6 +73,18 @@ TEST_F(LayoutTest, LoadsItsAtlasAndFindsPicturesBesideItself) {
     EXPECT_EQ(countPixels({0, 0, 300, 200}, kRed), 40 * 40 + 8 * 8);
 }
 
+TEST_F(LayoutTest, APanelFillsItselfWithAColourOrAGradientAcross) {
+    add(load(R"({"type": "panel", "pos": [100, 100], "size": [40, 40], "fill": "#FF0000"},
+                {"type": "panel", "pos": [200, 100], "size": [100, 40],
+                 "fill": {"across": [["#0000FF", 0], ["#0000FF", 0.5], ["#00FF0000", 1]]}})"));
+    draw();
+
+    EXPECT_EQ(countPixels({0, 0, 200, 200}, kRed), 40 * 40);
+    // Over black: solid blue, then fading out, for clear green has no colour to show.
+    EXPECT_THAT((std::vector{pixel(201, 101), pixel(249, 139), pixel(275, 120), pixel(299, 120), pixel(301, 120)}),
+                ElementsAre(Color(0, 0, 255), Color(0, 0, 255), isNear(Color(0, 0, 125)), isNear(kBlack, 6), kBlack));
+}
+
 TEST_F(LayoutTest, HeldPicturesAreEveryPictureThatItCanShowAndAreReadyForItsFirstFrame) {
     support::openOffscreenWindow();
     resources.write("UI/box/art.plist", R"(<plist><dict><key>frames</key><dict><key>box/red.png</key><dict>
@@ -134,8 +146,9 @@ TEST_F(LayoutTest, ANodeMarkedForTouchesBlocksWhatLiesBehindIt) {
 TEST_F(LayoutTest, ABrokenNodeIsReportedWithItsFileAndPathAndLeftOut) {
     for (const std::string broken :
          {R"("type": "dial")", R"("pos": [1])", R"("size": ["wide", 1])", R"("pos": ["5", 1])",
-          R"("type": "panel", "fill": "#12345")", R"("keys": {"opacity": [[5, 0], [2, 9]]})",
-          R"("keys": {"opacity": [[0, 0, "wobbly"]]})"}) {
+          R"("type": "panel", "fill": "#12345")", R"("type": "panel", "fill": {"across": [["#123456", 0]]})",
+          R"("type": "panel", "fill": {"across": [["#123456", 0.5], ["#123456", 0.2]]})",
+          R"("keys": {"opacity": [[5, 0], [2, 9]]})", R"("keys": {"opacity": [[0, 0, "wobbly"]]})"}) {
         const auto root = load(R"({"name": "bad", )" + broken + R"(}, {"name": "good"})");
         EXPECT_EQ(root->getChildren().size(), 1u) << broken;
         EXPECT_THAT(base::takeMissingResources(), ElementsAre(HasSubstr("box/box.csb: node /Scene/bad: "))) << broken;
