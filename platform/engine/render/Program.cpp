@@ -69,10 +69,14 @@ void Program::build() {
     _mvpLocation = glGetUniformLocation(_name, "u_mvp");
 }
 
-bool Program::use(const Affine& toClipSpace) {
+void Program::prepare() {
     if (_context != gl::currentContext()) {
         build();
     }
+}
+
+bool Program::use(const Affine& toClipSpace) {
+    prepare();
     if (_name == 0) {
         return false;
     }

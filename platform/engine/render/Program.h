@@ -29,6 +29,8 @@ public:
 
     /// Makes it the current program and sets the built-in uniforms; false when it cannot be built.
     bool use(const Affine& toClipSpace);
+    /// Builds it for the current context now, if it is not yet, so that its first use costs no more than the others.
+    void prepare();
 
 private:
     void build();

@@ -276,6 +276,7 @@ void Renderer::popClip() {
 }
 
 void Renderer::render(Node& root, const Affine& parentToWorld, const Rect& targetPixels, Color clearColor) {
+    prepareStandardPrograms();
     const Size design = Director::getInstance().getDesignSize();
     _clips.assign(1, {{}, design});
     _projection = Affine::translation({-1, -1}) * Affine::scaling(2 / design.width, 2 / design.height);
@@ -287,6 +288,7 @@ void Renderer::render(Node& root, const Affine& parentToWorld, const Rect& targe
 }
 
 void Renderer::prepare(Node& root, const Affine& parentToWorld) {
+    prepareStandardPrograms();
     _clips.assign(1, {{}, Director::getInstance().getDesignSize()});
     const Statistics drawn = _statistics;
     root.visit(*this, parentToWorld);
@@ -300,6 +302,13 @@ void Renderer::prepare(Node& root, const Affine& parentToWorld) {
     _commands.clear();
     _quads.clear();
     _shades.clear();
+}
+
+void Renderer::prepareStandardPrograms() {
+    // Each is built in the first pass of a context, as the others are, rather than in the frame that first needs it.
+    for (Program* program : {_tintingProgram.get(), _plainProgram.get(), _colorProgram.get()}) {
+        program->prepare();
+    }
 }
 
 void Renderer::clear(Size framePixels, Color color) {

@@ -120,6 +120,7 @@ private:
     /// Adds the pieces of a large upright quad, blended so that a clear pixel changes nothing, that show some of its
     /// picture, such as the rim of a ring; false, having added nothing, where that is not worth knowing.
     bool addLeavingOutClear(const Material& material, const Quad& quad, const Rect& texCoords);
+    void prepareStandardPrograms();
     void flush(const Rect& targetPixels, Color clearColor);
     void hideBehindDeepShades();
     void leaveOutHidden();
