@@ -1,12 +1,21 @@
 #include "server/Secrets.h"
 
 #include <sodium.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "core/util/codec/Hex.h"
 #include "server/Status.h"
@@ -15,33 +24,193 @@ namespace server {
 namespace {
 
 /// Each hash or check takes 64 MB at the interactive cost, so the number at once bounds what a flood of logins takes.
-constexpr std::ptrdiff_t kMostPasswordsAtOnce = 2;
+constexpr std::size_t kMostPasswordsAtOnce = 2;
 /// A few checks' time, and far less than the game waits for an answer.
 constexpr auto kMostWaitForTurn = std::chrono::seconds(3);
 
-class Turns {
-public:
-    bool take() {
-        std::unique_lock lock(_mutex);
-        if (!_isFree.wait_for(lock, kMostWaitForTurn, [this] { return _freeCount > 0; })) {
+enum class Work : char { HashInteractive = 'i', HashLeast = 'l', Check = 'c' };
+
+bool sendAll(int socket, const void* bytes, std::size_t size) {
+    const auto* next = static_cast<const char*>(bytes);
+    while (size > 0) {
+        const ssize_t sent = send(socket, next, size, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) {
+            continue;
+        }
+        if (sent <= 0) {
             return false;
         }
-        --_freeCount;
-        return true;
+        next += sent;
+        size -= static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+bool receiveAll(int socket, void* bytes, std::size_t size) {
+    auto* next = static_cast<char*>(bytes);
+    while (size > 0) {
+        const ssize_t received = recv(socket, next, size, 0);
+        if (received < 0 && errno == EINTR) {
+            continue;
+        }
+        if (received <= 0) {
+            return false;
+        }
+        next += received;
+        size -= static_cast<std::size_t>(received);
+    }
+    return true;
+}
+
+bool sendText(int socket, std::string_view text) {
+    const std::uint64_t size = text.size();
+    return sendAll(socket, &size, sizeof size) && sendAll(socket, text.data(), text.size());
+}
+
+bool receiveText(int socket, std::string& text) {
+    std::uint64_t size = 0;
+    if (!receiveAll(socket, &size, sizeof size)) {
+        return false;
+    }
+    text.resize(size);
+    return receiveAll(socket, text.data(), text.size());
+}
+
+/// The child's whole life: one piece of work after another, until the server goes.
+[[noreturn]] void doPasswordWork(int socket) {
+    Work work{};
+    std::string first;
+    std::string second;
+    while (receiveAll(socket, &work, sizeof work) && receiveText(socket, first) && receiveText(socket, second)) {
+        bool isDone = false;
+        std::string answer;
+        if (work == Work::Check) {
+            isDone = crypto_pwhash_str_verify(first.c_str(), second.data(), second.size()) == 0;
+        } else {
+            const bool isLeast = work == Work::HashLeast;
+            std::array<char, crypto_pwhash_STRBYTES> hash{};
+            isDone = crypto_pwhash_str(hash.data(), first.data(), first.size(),
+                                       isLeast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                       isLeast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+            answer = hash.data();
+        }
+        sodium_memzero(first.data(), first.size());
+        sodium_memzero(second.data(), second.size());
+        if (!sendAll(socket, &isDone, sizeof isDone) || !sendText(socket, answer)) {
+            break;
+        }
+    }
+    _exit(0);
+}
+
+/// A child process that does password work for one turn. Argon2 maps and fills its memory anew for each hash and each
+/// check, and in the server's own process that holds the address space's lock for tens of milliseconds: every request
+/// thread that maps memory meanwhile, for a new arena, a thread's stack or a large buffer, would wait for it.
+class Worker {
+public:
+    Worker() = default;
+    ~Worker() { stop(); }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    /// Whether the work was done, and what it gave. A child that has ended is replaced, and the work given to the new
+    /// one; throws when that one cannot be reached either.
+    std::pair<bool, std::string> ask(Work work, std::string_view first, std::string_view second) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (_socket < 0) {
+                start();
+            }
+            bool isDone = false;
+            std::string answer;
+            if (sendAll(_socket, &work, sizeof work) && sendText(_socket, first) && sendText(_socket, second) &&
+                receiveAll(_socket, &isDone, sizeof isDone) && receiveText(_socket, answer)) {
+                return {isDone, std::move(answer)};
+            }
+            stop();
+        }
+        throw std::runtime_error("the password work's process ended");
     }
 
-    void giveBack() {
+    void start() {
+        std::array<int, 2> ends{};
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
+            throw std::runtime_error("cannot make a socket for password work");
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            // Only its own end stays open, so that the server's going is seen as the end of its socket.
+            if (ends[1] != 3) {
+                dup2(ends[1], 3);
+            }
+            close_range(4, ~0U, 0);
+            for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+                std::signal(signal, SIG_IGN);
+            }
+            prctl(PR_SET_NAME, "passwords");
+            doPasswordWork(3);
+        }
+        close(ends[1]);
+        if (child < 0) {
+            close(ends[0]);
+            throw std::runtime_error("cannot start the password work's process");
+        }
+        _id = child;
+        _socket = ends[0];
+    }
+
+private:
+    void stop() {
+        if (_socket < 0) {
+            return;
+        }
+        close(_socket);
+        _socket = -1;
+        waitpid(_id, nullptr, 0);
+    }
+
+    pid_t _id = -1;
+    int _socket = -1;
+};
+
+class Turns {
+public:
+    Turns() : _workers(kMostPasswordsAtOnce) {
+        // The children use what it picks.
+        if (sodium_init() < 0) {
+            throw std::runtime_error("libsodium does not start");
+        }
+        for (std::size_t turn = 0; turn < _workers.size(); ++turn) {
+            _workers[turn].start();
+            _free.push_back(turn);
+        }
+    }
+
+    std::optional<std::size_t> take() {
+        std::unique_lock lock(_mutex);
+        if (!_isFree.wait_for(lock, kMostWaitForTurn, [this] { return !_free.empty(); })) {
+            return std::nullopt;
+        }
+        const std::size_t turn = _free.back();
+        _free.pop_back();
+        return turn;
+    }
+
+    void giveBack(std::size_t turn) {
         {
             const std::lock_guard lock(_mutex);
-            ++_freeCount;
+            _free.push_back(turn);
         }
         _isFree.notify_one();
     }
 
+    /// Only the holder of the turn calls it.
+    Worker& workerOf(std::size_t turn) { return _workers[turn]; }
+
 private:
+    std::vector<Worker> _workers;
     std::mutex _mutex;
     std::condition_variable _isFree;
-    std::ptrdiff_t _freeCount = kMostPasswordsAtOnce;
+    std::vector<std::size_t> _free;
 };
 
 Turns& turns() {
@@ -52,36 +221,35 @@ Turns& turns() {
 }  // namespace
 
 PasswordTurn::PasswordTurn() {
-    if (!turns().take()) {
+    const std::optional<std::size_t> turn = turns().take();
+    if (!turn) {
         throw Busy("no turn at password work came free");
     }
+    _turn = *turn;
 }
 
 PasswordTurn::~PasswordTurn() {
-    turns().giveBack();
+    turns().giveBack(_turn);
 }
 
 void startCryptography() {
-    if (sodium_init() < 0) {
-        throw std::runtime_error("libsodium does not start");
-    }
+    turns();
 }
 
 std::string hashPassword(std::string_view password, PasswordCost cost) {
-    const bool isLeast = cost == PasswordCost::Least;
-    std::array<char, crypto_pwhash_STRBYTES> hash{};
     const PasswordTurn turn;
-    if (crypto_pwhash_str(hash.data(), password.data(), password.size(),
-                          isLeast ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          isLeast ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    auto [isDone, hash] = turns()
+                              .workerOf(turn._turn)
+                              .ask(cost == PasswordCost::Least ? Work::HashLeast : Work::HashInteractive, password, {});
+    if (!isDone) {
         throw std::runtime_error("not enough memory to hash a password");
     }
-    return hash.data();
+    return std::move(hash);
 }
 
 bool passwordMatches(const std::string& hash, std::string_view password) {
     const PasswordTurn turn;
-    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
+    return turns().workerOf(turn._turn).ask(Work::Check, hash, password).first;
 }
 
 std::string makeToken() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,8 +10,12 @@ namespace server {
 /// `Least` is for servers whose data is thrown away, where a start should take no time.
 enum class PasswordCost { Interactive, Least };
 
-/// Must have run before anything else here.
+/// Must have run before anything else here. Starts the processes that do the password work, one for each turn, so it
+/// is best run before the server's own threads start.
 void startCryptography();
+
+std::string hashPassword(std::string_view password, PasswordCost cost);
+bool passwordMatches(const std::string& hash, std::string_view password);
 
 /// Holds one of the few turns at password work for its scope, as `hashPassword` and `passwordMatches` do. Throws `Busy`
 /// when none comes free within a few seconds, so that a flood of logins parks no thread for long.
@@ -20,10 +25,13 @@ public:
     ~PasswordTurn();
     PasswordTurn(const PasswordTurn&) = delete;
     PasswordTurn& operator=(const PasswordTurn&) = delete;
-};
 
-std::string hashPassword(std::string_view password, PasswordCost cost);
-bool passwordMatches(const std::string& hash, std::string_view password);
+private:
+    friend std::string hashPassword(std::string_view password, PasswordCost cost);
+    friend bool passwordMatches(const std::string& hash, std::string_view password);
+
+    std::size_t _turn = 0;
+};
 
 std::string makeToken();
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <list>
 #include <map>
+#include <vector>
 
 #include "ServerFixture.h"
 #include "ServerProcess.h"
@@ -164,6 +166,30 @@ TEST_F(ServerUnderLoad, AnswersBesideClientsWhoStallHalfwayThroughARequest) {
     send("GET /user/emails");
     // Far less than a stalled client may take to send the rest.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+/// The processes that this one started, by any of its threads.
+std::vector<pid_t> childProcesses() {
+    std::vector<pid_t> children;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream listed(task.path() / "children");
+        for (pid_t child = 0; listed >> child;) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
+
+TEST_F(ServerUnderLoad, ChecksPasswordsAgainOnceTheProcessesThatDidItAreKilled) {
+    ASSERT_EQ(client.askForAccessToken(support::kSampleAccount, support::kSamplePassword).status, Status::Ok);
+    const std::vector<pid_t> workers = childProcesses();
+    ASSERT_FALSE(workers.empty());
+    for (const pid_t worker : workers) {
+        kill(worker, SIGKILL);
+    }
+    EXPECT_EQ(client.askForAccessToken(support::kSampleAccount, support::kSamplePassword).status, Status::Ok);
+    EXPECT_EQ(client.askForAccessToken(support::kSampleAccount, "not the password").status, Status::WrongPassword);
+    EXPECT_THAT(childProcesses(), testing::Not(testing::IsSupersetOf(workers)));
 }
 
 TEST_F(ServerUnderLoad, AnswersALoginAsBusyWhenNoTurnAtPasswordsComesFree) {
