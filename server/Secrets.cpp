@@ -30,36 +30,32 @@ constexpr auto kMostWaitForTurn = std::chrono::seconds(3);
 
 enum class Work : char { HashInteractive = 'i', HashLeast = 'l', Check = 'c' };
 
-bool sendAll(int socket, const void* bytes, std::size_t size) {
-    const auto* next = static_cast<const char*>(bytes);
+/// Moves all `size` bytes with `step`, a send or a receive that may move fewer at a time; false once the other end
+/// has gone.
+template <typename Byte, typename Step>
+bool moveAll(Byte* bytes, std::size_t size, const Step& step) {
     while (size > 0) {
-        const ssize_t sent = send(socket, next, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) {
+        const ssize_t moved = step(bytes, size);
+        if (moved < 0 && errno == EINTR) {
             continue;
         }
-        if (sent <= 0) {
+        if (moved <= 0) {
             return false;
         }
-        next += sent;
-        size -= static_cast<std::size_t>(sent);
+        bytes += moved;
+        size -= static_cast<std::size_t>(moved);
     }
     return true;
 }
 
+bool sendAll(int socket, const void* bytes, std::size_t size) {
+    return moveAll(static_cast<const char*>(bytes), size,
+                   [socket](const char* next, std::size_t left) { return send(socket, next, left, MSG_NOSIGNAL); });
+}
+
 bool receiveAll(int socket, void* bytes, std::size_t size) {
-    auto* next = static_cast<char*>(bytes);
-    while (size > 0) {
-        const ssize_t received = recv(socket, next, size, 0);
-        if (received < 0 && errno == EINTR) {
-            continue;
-        }
-        if (received <= 0) {
-            return false;
-        }
-        next += received;
-        size -= static_cast<std::size_t>(received);
-    }
-    return true;
+    return moveAll(static_cast<char*>(bytes), size,
+                   [socket](char* next, std::size_t left) { return recv(socket, next, left, 0); });
 }
 
 bool sendText(int socket, std::string_view text) {
